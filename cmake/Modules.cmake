@@ -1,0 +1,30 @@
+# vm_module(NAME [DEPS ...]) makes the static library vm_NAME from every source below src/NAME.
+# Sub-folders are picked up on their own, so adding a file needs no edit here.
+function(vm_module name)
+    cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        add_library(vm_${name} STATIC ${sources})
+        target_include_directories(vm_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(vm_${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+    else()
+        add_library(vm_${name} INTERFACE)
+        target_include_directories(vm_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(vm_${name} INTERFACE ${M_DEPS})
+    endif()
+endfunction()
+
+# vm_test(NAME LIBS...) makes the test program test_NAME from every source below tests/NAME and registers it.
+function(vm_test name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test_${name} ${sources})
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VM_ASSET_DIR=${VM_ASSET_DIR};VM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
