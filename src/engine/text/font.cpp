@@ -59,17 +59,17 @@ std::shared_ptr<const Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std
         return nullptr;
     }
     if (FT_Init_FreeType(&in->library) != 0 ||
-        FT_New_Memory_Face(in->library, in->bytes.data(), static_cast<FT_Long>(in->bytes.size()), 0, &in->face) !=
-            0 ||
+        FT_New_Memory_Face(in->library, in->bytes.data(), static_cast<FT_Long>(in->bytes.size()), 0, &in->face) != 0 ||
         !FT_IS_SCALABLE(in->face) || FT_Stroker_New(in->library, &in->stroker) != 0) {
         spdlog::warn("font {} is not a scalable font file", in->name);
         return nullptr;
     }
-    in->blob = hb_blob_create(reinterpret_cast<const char*>(in->bytes.data()),
-                              static_cast<unsigned>(in->bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    in->blob = hb_blob_create(reinterpret_cast<const char*>(in->bytes.data()), static_cast<unsigned>(in->bytes.size()),
+                              HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     in->hbFace = hb_face_create(in->blob, 0);
     in->hbFont = hb_font_create(in->hbFace);
-    const int upem = in->face->units_per_EM > 0 ? in->face->units_per_EM : static_cast<int>(hb_face_get_upem(in->hbFace));
+    const int upem =
+        in->face->units_per_EM > 0 ? in->face->units_per_EM : static_cast<int>(hb_face_get_upem(in->hbFace));
     hb_font_set_scale(in->hbFont, upem, upem);
     in->unitsPerEm = static_cast<float>(upem);
     in->metrics.ascender = static_cast<float>(in->face->ascender) / in->unitsPerEm;
@@ -79,11 +79,19 @@ std::shared_ptr<const Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std
     return std::shared_ptr<const Font>(new Font(std::move(in)));
 }
 
-const std::string& Font::Name() const { return inside->name; }
-std::uint64_t Font::Id() const { return inside->id; }
-const FontMetrics& Font::Metrics() const { return inside->metrics; }
+const std::string& Font::Name() const {
+    return inside->name;
+}
+std::uint64_t Font::Id() const {
+    return inside->id;
+}
+const FontMetrics& Font::Metrics() const {
+    return inside->metrics;
+}
 
-bool Font::Covers(char32_t codepoint) const { return FT_Get_Char_Index(inside->face, codepoint) != 0; }
+bool Font::Covers(char32_t codepoint) const {
+    return FT_Get_Char_Index(inside->face, codepoint) != 0;
+}
 
 GlyphBitmap Font::Rasterize(std::uint32_t glyph, float pixelSize, float outlinePixels) const {
     GlyphBitmap out;

@@ -12,9 +12,9 @@ namespace engine {
 
 // Vertical metrics in em units (1 = the font size).
 struct FontMetrics {
-    float ascender = 0;   // above the baseline
-    float descender = 0;  // below the baseline, positive
-    float lineHeight = 0; // baseline to baseline, as the font recommends
+    float ascender = 0;    // above the baseline
+    float descender = 0;   // below the baseline, positive
+    float lineHeight = 0;  // baseline to baseline, as the font recommends
 };
 
 // One glyph as 8-bit coverage, `top` pixels above and `left` pixels right of the pen position.

@@ -14,7 +14,9 @@ constexpr int kPadding = 1;
 // A glyph goes on a shelf at most this much taller than itself, so that short glyphs do not waste tall rows.
 constexpr float kShelfSlack = 1.25f;
 
-std::int32_t ToFixed(float pixels) { return static_cast<std::int32_t>(std::lround(pixels * kFixed26_6)); }
+std::int32_t ToFixed(float pixels) {
+    return static_cast<std::int32_t>(std::lround(pixels * kFixed26_6));
+}
 
 }  // namespace
 
@@ -63,7 +65,7 @@ bool GlyphCache::Place(int width, int height, CachedGlyph& where) {
         shelf.used += w;
     };
     for (size_t p = 0; p < pages.size(); ++p) {
-        Page& page = pages[p];
+        Sheet& page = pages[p];
         for (Shelf& shelf : page.shelves) {
             if (h <= shelf.height && static_cast<float>(shelf.height) <= static_cast<float>(h) * kShelfSlack &&
                 shelf.used + w + kPadding <= pageSize) {

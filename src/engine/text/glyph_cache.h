@@ -2,6 +2,7 @@
 // Glyphs drawn once at the pixel size they are shown at and kept in square pages of white, premultiplied RGBA for
 // the renderer to upload (it watches each page's `version`). Outline shapes are kept apart from the plain glyphs.
 // Nothing is ever evicted: when the page limit is reached, new glyphs are not drawn and the log says so once.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -56,7 +57,7 @@ private:
         int height = 0;
         int used = 0;
     };
-    struct Page {
+    struct Sheet {
         Image image;
         std::vector<Shelf> shelves;
     };
@@ -67,7 +68,7 @@ private:
     int pageSize;
     int maxPages;
     bool full = false;
-    std::deque<Page> pages;
+    std::deque<Sheet> pages;
     std::unordered_map<Key, CachedGlyph, KeyHash> glyphs;
 };
 

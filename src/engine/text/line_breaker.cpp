@@ -6,8 +6,12 @@ namespace {
 // Widths this close count as equal, so that a text measured at exactly its own width still fits.
 constexpr float kWidthTolerance = 1e-4f;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A); }
-bool IsHyphen(char32_t c) { return c == U'-' || c == 0x2010; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200A);
+}
+bool IsHyphen(char32_t c) {
+    return c == U'-' || c == 0x2010;
+}
 constexpr char32_t kZeroWidthSpace = 0x200B;
 
 // Whether a line may start at `i`: after spaces, after a hyphen inside a word, or after a zero-width space.
@@ -60,8 +64,8 @@ std::vector<BrokenLine> BreakLines(const ShapedParagraph& paragraph, float maxWi
             float width = 0;
             int cut = word;
             for (int i = word; i < contentEnd; ++i) {
-                if (clusterStart[static_cast<size_t>(i)] && i > word && width + advance[static_cast<size_t>(i)] > limit &&
-                    cut > word) {
+                if (clusterStart[static_cast<size_t>(i)] && i > word &&
+                    width + advance[static_cast<size_t>(i)] > limit && cut > word) {
                     break;
                 }
                 width += advance[static_cast<size_t>(i)];

@@ -16,6 +16,8 @@ struct BufferDeleter {
 };
 using Buffer = std::unique_ptr<hb_buffer_t, BufferDeleter>;
 
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+
 bool Unresolved(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
@@ -75,6 +77,24 @@ ShapedParagraph::ShapedParagraph(std::u32string_view t, const FontFamily& family
             clusterStart[static_cast<size_t>(glyph.cluster)] = true;
         }
     }
+    // The shaper may leave the parts of a conjunct (a consonant, a virama, the next consonant) in clusters of their
+    // own, yet the conjunct reads as one letter: a line never breaks after a virama or a joiner.
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    int owner = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (!clusterStart[i]) continue;
+        const char32_t before = text[i - 1];
+        const bool joined = before == kZeroWidthJoiner ||
+                            (hb_unicode_combining_class(unicode, before) == HB_UNICODE_COMBINING_CLASS_VIRAMA &&
+                             hb_unicode_general_category(unicode, text[i]) == HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER);
+        if (joined) {
+            clusterAdvance[static_cast<size_t>(owner)] += clusterAdvance[i];
+            clusterAdvance[i] = 0;
+            clusterStart[i] = false;
+        } else {
+            owner = static_cast<int>(i);
+        }
+    }
 }
 
 void ShapedParagraph::Itemise(const std::string& language) {
@@ -103,10 +123,9 @@ void ShapedParagraph::Itemise(const std::string& language) {
                 continue;
             }
             const auto category = hb_unicode_general_category(unicode, text[i]);
-            const bool follows = NeedsNoGlyph(category) || IsMark(category) ||
-                                 Unresolved(hb_unicode_script(unicode, text[i]));
-            if (i > start && follows &&
-                (NeedsNoGlyph(category) || fonts.At(fontOf[i - 1]).Covers(text[i]))) {
+            const bool follows =
+                NeedsNoGlyph(category) || IsMark(category) || Unresolved(hb_unicode_script(unicode, text[i]));
+            if (i > start && follows && (NeedsNoGlyph(category) || fonts.At(fontOf[i - 1]).Covers(text[i]))) {
                 fontOf[i] = fontOf[i - 1];
             } else {
                 fontOf[i] = std::max(fonts.FirstCovering(text[i]), 0);  // none: the first font's missing-glyph box
@@ -122,8 +141,8 @@ void ShapedParagraph::Itemise(const std::string& language) {
     fribidi_get_bidi_types(letters, static_cast<FriBidiStrIndex>(n), types.data());
     fribidi_get_bracket_types(letters, static_cast<FriBidiStrIndex>(n), types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_ON;  // from the first strong letter, left to right when there is none
-    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(n),
-                                            &direction, levels.data()) == 0) {
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(n), &direction,
+                                            levels.data()) == 0) {
         std::fill(levels.begin(), levels.end(), FriBidiLevel{0});
         direction = FRIBIDI_PAR_LTR;
     }
@@ -211,7 +230,8 @@ ShapedLine ShapedParagraph::ShapeLine(int start, int end) const {
             }
             size_t j = i;
             while (j < pieces.size() && pieces[j].run.level >= level) ++j;
-            std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i), pieces.begin() + static_cast<std::ptrdiff_t>(j));
+            std::reverse(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                         pieces.begin() + static_cast<std::ptrdiff_t>(j));
             i = j;
         }
     }

@@ -18,8 +18,8 @@ struct TextRect {
 struct GlyphQuad {
     TextRect rect;
     TextRect uv;
-    int page = 0;          // glyph page of the typesetter
-    bool outline = false;  // the grown shape behind a glyph, rather than the glyph itself
+    int page = 0;                 // glyph page of the typesetter
+    bool outline = false;         // the grown shape behind a glyph, rather than the glyph itself
     glm::vec4 color{1, 1, 1, 1};  // straight RGBA to multiply the page's white, premultiplied texels by
     // Code point index in the text of the first letter the glyph shows, so the first letters of a text can be
     // shown alone without a new layout.

@@ -18,7 +18,7 @@ struct TextStyle {
     float minSize = 8;
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
-    float lineSpacing = 1;  // times the font's own distance from one baseline to the next
+    float lineSpacing = 1;        // times the font's own distance from one baseline to the next
     glm::vec4 color{1, 1, 1, 1};  // straight (not premultiplied) RGBA, 0 to 1
     float outlineWidth = 0;       // drawn outside each glyph, behind the fills; 0 draws none
     glm::vec4 outlineColor{0, 0, 0, 1};

@@ -56,8 +56,7 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
     TextLayout out;
     out.fontSize = style.size;
     if (request.text.empty()) return out;
-    if (request.fonts.Empty() || !(style.size > 0) || !std::isfinite(style.size) || !(ppu > 0) ||
-        !std::isfinite(ppu)) {
+    if (request.fonts.Empty() || !(style.size > 0) || !std::isfinite(style.size) || !(ppu > 0) || !std::isfinite(ppu)) {
         out.fits = false;
         return out;
     }
@@ -137,15 +136,15 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
     auto emit = [&](std::vector<GlyphQuad>& into, const CachedGlyph& glyph, float originX, float originY,
                     const glm::vec4& color, bool outline, int charIndex) {
         if (glyph.page < 0) return;
-        into.push_back({{(originX + static_cast<float>(glyph.left)) / ppu,
-                         (originY - static_cast<float>(glyph.top)) / ppu, static_cast<float>(glyph.width) / ppu,
-                         static_cast<float>(glyph.height) / ppu},
-                        {static_cast<float>(glyph.x) / page, static_cast<float>(glyph.y) / page,
-                         static_cast<float>(glyph.width) / page, static_cast<float>(glyph.height) / page},
-                        glyph.page,
-                        outline,
-                        color,
-                        charIndex});
+        into.push_back(
+            {{(originX + static_cast<float>(glyph.left)) / ppu, (originY - static_cast<float>(glyph.top)) / ppu,
+              static_cast<float>(glyph.width) / ppu, static_cast<float>(glyph.height) / ppu},
+             {static_cast<float>(glyph.x) / page, static_cast<float>(glyph.y) / page,
+              static_cast<float>(glyph.width) / page, static_cast<float>(glyph.height) / page},
+             glyph.page,
+             outline,
+             color,
+             charIndex});
     };
 
     for (size_t p = 0; p < paragraphs.size(); ++p) {
@@ -169,8 +168,8 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
                 const float y = std::round((baseline + shaped.offsetY * size) * ppu);
                 const int charIndex = paragraph.offset + shaped.cluster;
                 if (outlinePixels > 0) {
-                    emit(out.quads, cache.Get(font, shaped.glyph, pixelSize, outlinePixels), x, y,
-                         style.outlineColor, true, charIndex);
+                    emit(out.quads, cache.Get(font, shaped.glyph, pixelSize, outlinePixels), x, y, style.outlineColor,
+                         true, charIndex);
                 }
                 emit(fills, cache.Get(font, shaped.glyph, pixelSize, 0), x, y, style.color, false, charIndex);
                 pen += shaped.advance * size;
