@@ -63,10 +63,14 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
 
     const std::vector<Paragraph> paragraphs = Split(DecodeUtf8(request.text), request.fonts, style.language);
 
-    FontMetrics metrics;  // the tallest of the fonts the text uses, so that all lines are spaced alike
+    // The tallest of the fonts the text uses, so that all lines are spaced alike; the first font's for blank lines.
+    FontMetrics metrics = request.fonts.At(0).Metrics();
+    bool first = true;
     for (const Paragraph& paragraph : paragraphs) {
         for (int font : paragraph.shaped.FontsUsed()) {
             const FontMetrics& own = request.fonts.At(font).Metrics();
+            if (first) metrics = own;
+            first = false;
             metrics.ascender = std::max(metrics.ascender, own.ascender);
             metrics.descender = std::max(metrics.descender, own.descender);
             metrics.lineHeight = std::max(metrics.lineHeight, own.lineHeight);
@@ -127,7 +131,7 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
     float top = style.vertical == VerticalAlign::Top      ? 0.0f
                 : style.vertical == VerticalAlign::Middle ? (request.box.y - height) / 2
                                                           : request.box.y - height;
-    out.usedSize = {block.width, height};
+    out.usedSize = {0, height};
 
     const float pixelSize = size * ppu;
     const float outlinePixels = style.outlineWidth > 0 ? style.outlineWidth * ppu : 0.0f;
@@ -156,6 +160,7 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
                                : style.horizontal == HorizontalAlign::Centre ? (request.box.x - width) / 2
                                                                              : request.box.x - width;
             const float baseline = top + metrics.ascender * size;
+            out.usedSize.x = std::max(out.usedSize.x, width);
             out.lines.push_back({{left, top, width, lineHeight},
                                  baseline,
                                  paragraph.offset + broken.start,
