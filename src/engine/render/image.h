@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory: 8-bit RGBA rows, top row first, colours premultiplied by alpha.
 // The text layer paints glyph pages into one; the renderer uploads it when `version` has moved.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
