@@ -19,6 +19,7 @@ constexpr const char* kClipExtensions[] = {".ogg", ".wav"};
 constexpr const char* kMixerExtension = ".json";
 
 std::optional<std::filesystem::path> FindClipFile(const std::filesystem::path& assetDir, std::string_view path) {
+    if (assetDir.empty()) return std::nullopt;
     std::error_code ec;
     const std::filesystem::path base = assetDir / std::filesystem::path(path);
     if (base.has_extension() && std::filesystem::is_regular_file(base, ec)) return base;
@@ -69,8 +70,9 @@ AudioMixer* Audio::Mixer(std::string_view path) {
     std::filesystem::path file = options_.assetDir / std::filesystem::path(path);
     file += kMixerExtension;
     std::unique_ptr<AudioMixer> mixer;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    if (!options_.assetDir.empty()) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
         spdlog::warn("sound mixer {} not found", path);
     } else {
         std::stringstream text;

@@ -29,7 +29,7 @@ namespace engine {
 class Audio : public Lived {
 public:
     struct Options {
-        std::filesystem::path assetDir;  // resource paths are looked up below it
+        std::filesystem::path assetDir;  // resource paths are looked up below it; empty: there are no assets
         bool openDevice = true;          // false: a silent run
     };
 

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -16,7 +18,10 @@ Audio& AudioSystem::Open(Audio::Options options) {
 }
 
 Audio& AudioSystem::audio() {
-    if (!audio_) Open({});
+    if (!audio_) {
+        spdlog::warn("sound used before it was opened: no clips can be found");
+        Open({});
+    }
     return *audio_;
 }
 

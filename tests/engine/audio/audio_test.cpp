@@ -229,6 +229,32 @@ TEST(AudioDevice, NoDriverAtAllRunsSilentWithOneLine) {
     before ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST(AudioDevice, ChannelsGrowWithTheVoicesUpToALimitPastWhichClipsPlaySilent) {
+    TempAssets assets;
+    assets.Write("Audio/Clips/one.wav", SquareWav(1.0, 0.2));
+    Audio audio({.assetDir = assets.dir});
+    if (audio.Silent()) GTEST_SKIP() << "no sound driver here";
+    SoundSource source(audio);
+    auto clip = audio.Clip("Audio/Clips/one");
+    for (int i = 0; i < 40; ++i) source.PlayOneShot(clip);
+    EXPECT_EQ(audio.Device().ChannelsInUse(), 40);
+    for (int i = 0; i < 260; ++i) source.PlayOneShot(clip);
+    EXPECT_EQ(audio.Device().ChannelsInUse(), 256);
+    EXPECT_EQ(audio.ActiveVoices(), 300);
+    audio.Update(1.0);
+    EXPECT_EQ(audio.ActiveVoices(), 0);
+}
+
+TEST(AudioDevice, WithoutAnAssetFolderEveryClipIsMissing) {
+    TempAssets assets;
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(assets.dir);  // not looked up from wherever the program runs
+    assets.Write("Audio/Clips/one.wav", SquareWav(1.0, 0.2));
+    Audio audio({.openDevice = false});
+    EXPECT_FALSE(audio.Clip("Audio/Clips/one")->Found());
+    std::filesystem::current_path(here);
+}
+
 TEST(AudioDevice, ASecondRunWhileTheFirstHoldsTheDeviceIsSilent) {
     Audio first({});
     Audio second({});
