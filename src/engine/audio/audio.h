@@ -34,7 +34,7 @@ public:
     };
 
     explicit Audio(Options options);
-    ~Audio();
+    ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
@@ -46,7 +46,7 @@ public:
     // comes back as a clip that is not Found.
     std::shared_ptr<const AudioClip> Clip(std::string_view path);
     // The mixer at a resource path such as "Audio/Mixers/Main" (its .json file), loaded on first use and kept for
-    // the run; null, logged once, when it is missing or invalid. Its transitions follow this system's Update.
+    // the run; null, logged once, when it is missing or invalid. Its transitions move on with Update.
     AudioMixer* Mixer(std::string_view path);
 
     // Plays a clip once at a world point, panned and attenuated from the listener (see RollOff), through `group`.
