@@ -1,0 +1,144 @@
+#include "platform/desktop/desktop_input.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+namespace {
+
+MouseButton ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return MouseButton::Left;
+        case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+        case SDL_BUTTON_RIGHT: return MouseButton::Right;
+        default: return MouseButton::Other;
+    }
+}
+
+Event Make(EventType type) {
+    Event event;
+    event.type = type;
+    return event;
+}
+
+}  // namespace
+
+std::vector<Event> DesktopInput::PollEvents() {
+    std::vector<Event> events;
+    SDL_Event event;
+    // In the background nothing runs: wait here until the game comes back or must end.
+    while (background_ && !quitSent_) {
+        if (SDL_WaitEvent(&event)) Translate(event, events);
+    }
+    while (SDL_PollEvent(&event)) Translate(event, events);
+    return events;
+}
+
+void DesktopInput::GoToBackground(std::vector<Event>& events) {
+    if (background_) return;
+    for (const std::int64_t finger : fingersDown_) {
+        Event cancel = Make(EventType::FingerCancel);
+        cancel.finger = finger;
+        events.push_back(cancel);
+    }
+    fingersDown_.clear();
+    background_ = true;
+    events.push_back(Make(EventType::Background));
+}
+
+void DesktopInput::ComeBack(std::vector<Event>& events) {
+    if (!background_ || quitSent_) return;
+    background_ = false;
+    events.push_back(Make(EventType::Foreground));
+}
+
+void DesktopInput::Translate(const SDL_Event& event, std::vector<Event>& events) {
+    if (quitSent_) return;
+    const glm::vec2 pixelsPerPoint = window_.PixelsPerPoint();
+    switch (event.type) {
+        case SDL_QUIT:
+            GoToBackground(events);
+            events.push_back(Make(EventType::Quit));
+            quitSent_ = true;
+            break;
+
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: GoToBackground(events); break;
+        case SDL_APP_DIDENTERFOREGROUND: ComeBack(events); break;
+
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != window_.Id()) break;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: GoToBackground(events); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: ComeBack(events); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    Event resized = Make(EventType::Resized);
+                    resized.size = window_.PixelSize();
+                    events.push_back(resized);
+                    break;
+                }
+                default: break;
+            }
+            break;
+
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (background_) break;
+            const EventType type = event.type == SDL_FINGERDOWN     ? EventType::FingerDown
+                                   : event.type == SDL_FINGERMOTION ? EventType::FingerMove
+                                                                    : EventType::FingerUp;
+            Event touch = Make(type);
+            touch.finger = event.tfinger.fingerId;
+            touch.position = glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.PixelSize());
+            if (type == EventType::FingerDown) {
+                fingersDown_.insert(touch.finger);
+            } else if (type == EventType::FingerUp) {
+                fingersDown_.erase(touch.finger);
+            } else if (!fingersDown_.contains(touch.finger)) {
+                break;  // a move of a touch that began before the game came back
+            }
+            events.push_back(touch);
+            break;
+        }
+
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || background_) break;
+            Event click = Make(event.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp);
+            click.button = ButtonOf(event.button.button);
+            click.position = glm::vec2(event.button.x, event.button.y) * pixelsPerPoint;
+            events.push_back(click);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (event.motion.which == SDL_TOUCH_MOUSEID || background_) break;
+            Event move = Make(EventType::MouseMove);
+            move.button = (event.motion.state & SDL_BUTTON_LMASK) ? MouseButton::Left : MouseButton::None;
+            move.position = glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint;
+            events.push_back(move);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || background_) break;
+            Event wheel = Make(EventType::Wheel);
+            wheel.wheel =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
+            wheel.position = glm::vec2(event.wheel.mouseX, event.wheel.mouseY) * pixelsPerPoint;
+            if (wheel.wheel != 0.0f) events.push_back(wheel);
+            break;
+        }
+
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                events.push_back(Make(EventType::Back));
+            }
+            break;
+
+        default: break;
+    }
+}
+
+}  // namespace platform
