@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,7 @@
 
 #include "platform/desktop/desktop_input.h"
 #include "platform/files.h"
+#include "platform/startup_error.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -88,6 +90,29 @@ TEST(DesktopWindow, OpensAnOpenGlEs3ContextThatDrawsAndPresents) {
     EXPECT_TRUE(window.SetIcon(folder / "icon.png"));
     EXPECT_FALSE(window.SetIcon(folder / "missing.png"));
     window.SetTitle("Vellamoor test");
+}
+
+TEST(DesktopWindow, NoDisplayGivesOneClearLine) {
+    const auto saved = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto driver = saved("SDL_VIDEODRIVER"), display = saved("DISPLAY"), wayland = saved("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::string message;
+    try {
+        DesktopWindow window(WindowOptions{});
+    } catch (const StartupError& error) {
+        message = error.what();
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    restore("SDL_VIDEODRIVER", driver);
+    restore("DISPLAY", display);
+    restore("WAYLAND_DISPLAY", wayland);
+    EXPECT_EQ(message, "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 TEST(DesktopWindow, TheFrameCapHoldsFramesBackWhereVsyncDoesNot) {

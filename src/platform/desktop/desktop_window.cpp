@@ -23,12 +23,32 @@ constexpr int kFallbackRefreshHz = 60;
 // The cap sits this much above the refresh rate, so that frames that vsync holds back are never held again.
 constexpr double kFrameCapHeadroom = 1.05;
 
-bool HasDisplayVariable() {
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Picks the video driver for the display the environment names, so that SDL neither tries the others (some print
+// to the terminal when they fail) nor falls back to drawing nowhere. A driver chosen in SDL_VIDEODRIVER is kept.
+// Throws when there is no display and the window is not a hidden one.
+void ChooseVideoDriver(bool hidden) {
+    if (!Environment("SDL_VIDEODRIVER").empty()) return;
+    const bool x11 = !Environment("DISPLAY").empty();
+    const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
+    if (x11 && wayland) return;
+    if (x11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    } else if (wayland) {
+        const std::string socket = Environment("WAYLAND_DISPLAY");
+        if (socket.front() != '/' && Environment("XDG_RUNTIME_DIR").empty()) {
+            throw StartupError("cannot open a window on the display '" + socket + "': XDG_RUNTIME_DIR is not set");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+    } else if (hidden) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else {
+        throw StartupError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
 }
 
 }  // namespace
@@ -47,11 +67,11 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : handles_(std::make_
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
 
+    ChooseVideoDriver(options.hidden);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (!HasDisplayVariable()) {
-            throw StartupError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-        }
-        throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+        const std::string display =
+            Environment("DISPLAY").empty() ? Environment("WAYLAND_DISPLAY") : Environment("DISPLAY");
+        throw StartupError("cannot open a window on the display '" + display + "': " + SDL_GetError());
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
