@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/desktop/asio_network.h"
+#include "platform/desktop/desktop_network.h"
 #include "platform/desktop/web_socket_server.h"
 
 namespace platform {
@@ -68,7 +68,7 @@ protected:
         return true;
     }
 
-    AsioNetwork network_;
+    DesktopNetwork network_;
     WebSocketServer server_;
     std::vector<WebSocketServer::ConnectionId> serverOpened_;
     int serverClosed_ = 0;
@@ -194,7 +194,7 @@ TEST_F(WebSocketTest, ASocketMayBeDestroyedInsideItsOwnCallbackAndOutliveItsNetw
     EXPECT_EQ(messages, 1);
 
     Journal journal;
-    auto network = std::make_unique<AsioNetwork>();
+    auto network = std::make_unique<DesktopNetwork>();
     auto orphan = network->Connect(Url(), journal.Handlers());
     const auto deadline = Clock::now() + kPatience;
     while (journal.opened == 0 && Clock::now() < deadline) {

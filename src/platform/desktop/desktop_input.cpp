@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_input.h"
 
+#include <set>
+
 #include <SDL.h>
 
 namespace platform {
@@ -23,18 +25,45 @@ Event Make(EventType type) {
 
 }  // namespace
 
+// Turns SDL's events into the game's, and remembers what it takes to do so.
+class DesktopInput::Translator {
+public:
+    explicit Translator(const DesktopWindow& window) : window_(window) {}
+
+    bool InBackground() const { return background_; }
+    bool QuitSent() const { return quitSent_; }
+    void Translate(const SDL_Event& event, std::vector<Event>& events);
+
+private:
+    void GoToBackground(std::vector<Event>& events);
+    void ComeBack(std::vector<Event>& events);
+
+    const DesktopWindow& window_;
+    std::set<std::int64_t> fingersDown_;
+    bool background_ = false;
+    bool quitSent_ = false;
+};
+
+DesktopInput::DesktopInput(const DesktopWindow& window) : translator_(std::make_unique<Translator>(window)) {}
+
+DesktopInput::~DesktopInput() = default;
+
+bool DesktopInput::InBackground() const {
+    return translator_->InBackground();
+}
+
 std::vector<Event> DesktopInput::PollEvents() {
     std::vector<Event> events;
     SDL_Event event;
     // In the background nothing runs: wait here until the game comes back or must end.
-    while (background_ && !quitSent_) {
-        if (SDL_WaitEvent(&event)) Translate(event, events);
+    while (translator_->InBackground() && !translator_->QuitSent()) {
+        if (SDL_WaitEvent(&event)) translator_->Translate(event, events);
     }
-    while (SDL_PollEvent(&event)) Translate(event, events);
+    while (SDL_PollEvent(&event)) translator_->Translate(event, events);
     return events;
 }
 
-void DesktopInput::GoToBackground(std::vector<Event>& events) {
+void DesktopInput::Translator::GoToBackground(std::vector<Event>& events) {
     if (background_) return;
     for (const std::int64_t finger : fingersDown_) {
         Event cancel = Make(EventType::FingerCancel);
@@ -46,13 +75,13 @@ void DesktopInput::GoToBackground(std::vector<Event>& events) {
     events.push_back(Make(EventType::Background));
 }
 
-void DesktopInput::ComeBack(std::vector<Event>& events) {
+void DesktopInput::Translator::ComeBack(std::vector<Event>& events) {
     if (!background_ || quitSent_) return;
     background_ = false;
     events.push_back(Make(EventType::Foreground));
 }
 
-void DesktopInput::Translate(const SDL_Event& event, std::vector<Event>& events) {
+void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Event>& events) {
     if (quitSent_) return;
     const glm::vec2 pixelsPerPoint = window_.PixelsPerPoint();
     switch (event.type) {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/data_folder.h"
-#include "platform/desktop/asio_network.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_network.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/system_clock.h"
@@ -33,7 +33,7 @@ private:
     DataFolder data_;
     FilePreferences preferences_;
     SystemClock clock_;
-    AsioNetwork network_;
+    DesktopNetwork network_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopDevice> device_;

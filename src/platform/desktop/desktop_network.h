@@ -7,12 +7,12 @@
 
 namespace platform {
 
-class AsioNetwork : public Network {
+class DesktopNetwork : public Network {
 public:
-    AsioNetwork();
-    ~AsioNetwork() override;
-    AsioNetwork(const AsioNetwork&) = delete;
-    AsioNetwork& operator=(const AsioNetwork&) = delete;
+    DesktopNetwork();
+    ~DesktopNetwork() override;
+    DesktopNetwork(const DesktopNetwork&) = delete;
+    DesktopNetwork& operator=(const DesktopNetwork&) = delete;
 
     std::unique_ptr<WebSocket> Connect(const std::string& url, WebSocketHandlers handlers) override;
     void Poll() override;

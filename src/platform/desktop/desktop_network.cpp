@@ -1,4 +1,4 @@
-#include "platform/desktop/asio_network.h"
+#include "platform/desktop/desktop_network.h"
 
 #include <algorithm>
 #include <chrono>
@@ -258,10 +258,10 @@ private:
 
 namespace {
 
-class AsioWebSocket : public WebSocket {
+class DesktopWebSocket : public WebSocket {
 public:
-    explicit AsioWebSocket(std::shared_ptr<ClientSession> session) : session_(std::move(session)) {}
-    ~AsioWebSocket() override { session_->Abandon(); }
+    explicit DesktopWebSocket(std::shared_ptr<ClientSession> session) : session_(std::move(session)) {}
+    ~DesktopWebSocket() override { session_->Abandon(); }
 
     State GetState() const override { return session_->GetState(); }
     const std::string& Url() const override { return session_->Url(); }
@@ -274,28 +274,28 @@ private:
 
 }  // namespace
 
-struct AsioNetwork::Impl {
+struct DesktopNetwork::Impl {
     asio::io_context context{1};
     std::vector<std::weak_ptr<ClientSession>> sessions;
 };
 
-AsioNetwork::AsioNetwork() : impl_(std::make_unique<Impl>()) {}
+DesktopNetwork::DesktopNetwork() : impl_(std::make_unique<Impl>()) {}
 
-AsioNetwork::~AsioNetwork() {
+DesktopNetwork::~DesktopNetwork() {
     for (const auto& weak : impl_->sessions) {
         if (const auto session = weak.lock()) session->Orphan();
     }
 }
 
-std::unique_ptr<WebSocket> AsioNetwork::Connect(const std::string& url, WebSocketHandlers handlers) {
+std::unique_ptr<WebSocket> DesktopNetwork::Connect(const std::string& url, WebSocketHandlers handlers) {
     std::erase_if(impl_->sessions, [](const std::weak_ptr<ClientSession>& weak) { return weak.expired(); });
     auto session = std::make_shared<ClientSession>(impl_->context, url, std::move(handlers));
     impl_->sessions.push_back(session);
     session->Start();
-    return std::make_unique<AsioWebSocket>(std::move(session));
+    return std::make_unique<DesktopWebSocket>(std::move(session));
 }
 
-void AsioNetwork::Poll() {
+void DesktopNetwork::Poll() {
     impl_->context.restart();
     impl_->context.poll();
 }
