@@ -1,6 +1,6 @@
 #pragma once
 // One thing that happened to the game since the last frame, as the window and the system report it.
-// Positions are drawable pixels with the origin at the window's top-left corner and y growing downwards.
+// Positions are drawable pixels with the origin at the window's bottom-left corner and y growing upwards.
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -27,7 +27,7 @@ enum class MouseButton : std::uint8_t { None, Left, Middle, Right, Other };
 
 struct Event {
     EventType type = EventType::Quit;
-    std::int64_t finger = 0;  // stays the same for one touch from down to up or cancel
+    int finger = 0;  // stays the same for one touch from down to up or cancel; never 0, which is left to the mouse
     glm::vec2 position{0.0f};
     MouseButton button = MouseButton::None;
     float wheel = 0.0f;  // positive away from the user

@@ -134,12 +134,13 @@ protected:
     DesktopInput input_;
 };
 
-TEST_F(DesktopInputTest, TouchesComeInPixelsAndMouseEventsMadeFromTouchesAreDropped) {
-    PushFinger(SDL_FINGERDOWN, 11, 0.5f, 0.25f);
-    PushFinger(SDL_FINGERDOWN, 12, 0.0f, 1.0f);
-    PushFinger(SDL_FINGERMOTION, 11, 0.75f, 0.5f);
-    PushFinger(SDL_FINGERUP, 11, 0.75f, 0.5f);
+TEST_F(DesktopInputTest, TouchesComeInPixelsFromTheBottomLeftNumberedFromOne) {
+    PushFinger(SDL_FINGERDOWN, 7011, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 7012, 0.0f, 1.0f);
+    PushFinger(SDL_FINGERMOTION, 7011, 0.75f, 0.5f);
+    PushFinger(SDL_FINGERUP, 7011, 0.75f, 0.5f);
     PushFinger(SDL_FINGERMOTION, 99, 0.1f, 0.1f);  // never went down here
+    PushFinger(SDL_FINGERDOWN, 7013, 1.0f, 0.0f);  // takes the number the first touch left
     SDL_Event fromTouch{};
     fromTouch.type = SDL_MOUSEBUTTONDOWN;
     fromTouch.button.which = SDL_TOUCH_MOUSEID;
@@ -147,18 +148,23 @@ TEST_F(DesktopInputTest, TouchesComeInPixelsAndMouseEventsMadeFromTouchesAreDrop
     SDL_PushEvent(&fromTouch);
 
     const auto events = input_.PollEvents();
-    ASSERT_THAT(Types(events),
-                ElementsAre(EventType::FingerDown, EventType::FingerDown, EventType::FingerMove, EventType::FingerUp));
-    EXPECT_EQ(events[0].finger, 11);
-    EXPECT_EQ(events[0].position, glm::vec2(160.0f, 120.0f));
-    EXPECT_EQ(events[1].position, glm::vec2(0.0f, 480.0f));
+    ASSERT_THAT(Types(events), ElementsAre(EventType::FingerDown, EventType::FingerDown, EventType::FingerMove,
+                                           EventType::FingerUp, EventType::FingerDown));
+    EXPECT_EQ(events[0].finger, 1);
+    EXPECT_EQ(events[0].position, glm::vec2(160.0f, 360.0f));
+    EXPECT_EQ(events[1].finger, 2);
+    EXPECT_EQ(events[1].position, glm::vec2(0.0f, 0.0f));
+    EXPECT_EQ(events[2].finger, 1);
     EXPECT_EQ(events[2].position, glm::vec2(240.0f, 240.0f));
+    EXPECT_EQ(events[3].finger, 1);
+    EXPECT_EQ(events[4].finger, 1);
+    EXPECT_EQ(events[4].position, glm::vec2(320.0f, 480.0f));
 
-    // A touch still down when the game goes to the background is cancelled first.
+    // Touches still down when the game goes to the background are cancelled first.
     PushWindowEvent(window_, SDL_WINDOWEVENT_MINIMIZED);
     const auto away = input_.PollEvents();
-    ASSERT_THAT(Types(away), ElementsAre(EventType::FingerCancel, EventType::Background));
-    EXPECT_EQ(away[0].finger, 12);
+    ASSERT_THAT(Types(away), ElementsAre(EventType::FingerCancel, EventType::FingerCancel, EventType::Background));
+    EXPECT_EQ(away[0].finger + away[1].finger, 3);
 }
 
 TEST_F(DesktopInputTest, MouseWheelAndEscapeKey) {
@@ -186,9 +192,9 @@ TEST_F(DesktopInputTest, MouseWheelAndEscapeKey) {
     const auto events = input_.PollEvents();
     ASSERT_THAT(Types(events), ElementsAre(EventType::MouseDown, EventType::Wheel, EventType::Back));
     EXPECT_EQ(events[0].button, MouseButton::Left);
-    EXPECT_EQ(events[0].position, glm::vec2(30.0f, 40.0f));
+    EXPECT_EQ(events[0].position, glm::vec2(30.0f, 440.0f));
     EXPECT_EQ(events[1].wheel, -1.5f);
-    EXPECT_EQ(events[1].position, glm::vec2(5.0f, 6.0f));
+    EXPECT_EQ(events[1].position, glm::vec2(5.0f, 474.0f));
 }
 
 TEST_F(DesktopInputTest, TheBackgroundWaitsWithoutCpuUntilTheWindowIsRestored) {

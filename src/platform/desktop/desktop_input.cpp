@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_input.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
 
 #include <SDL.h>
 
@@ -38,8 +39,11 @@ private:
     void GoToBackground(std::vector<Event>& events);
     void ComeBack(std::vector<Event>& events);
 
+    // Converts a position in window points, y down, to the game's pixels, y up.
+    glm::vec2 FromPoints(float x, float y) const;
+
     const DesktopWindow& window_;
-    std::set<std::int64_t> fingersDown_;
+    std::map<SDL_FingerID, int> fingers_;  // the touches down, by the system's id, to the game's number
     bool background_ = false;
     bool quitSent_ = false;
 };
@@ -65,12 +69,12 @@ std::vector<Event> DesktopInput::PollEvents() {
 
 void DesktopInput::Translator::GoToBackground(std::vector<Event>& events) {
     if (background_) return;
-    for (const std::int64_t finger : fingersDown_) {
+    for (const auto& [id, finger] : fingers_) {
         Event cancel = Make(EventType::FingerCancel);
         cancel.finger = finger;
         events.push_back(cancel);
     }
-    fingersDown_.clear();
+    fingers_.clear();
     background_ = true;
     events.push_back(Make(EventType::Background));
 }
@@ -81,9 +85,13 @@ void DesktopInput::Translator::ComeBack(std::vector<Event>& events) {
     events.push_back(Make(EventType::Foreground));
 }
 
+glm::vec2 DesktopInput::Translator::FromPoints(float x, float y) const {
+    const glm::vec2 pixels = glm::vec2(x, y) * window_.PixelsPerPoint();
+    return {pixels.x, static_cast<float>(window_.PixelSize().y) - pixels.y};
+}
+
 void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Event>& events) {
     if (quitSent_) return;
-    const glm::vec2 pixelsPerPoint = window_.PixelsPerPoint();
     switch (event.type) {
         case SDL_QUIT:
             GoToBackground(events);
@@ -120,14 +128,22 @@ void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Eve
                                    : event.type == SDL_FINGERMOTION ? EventType::FingerMove
                                                                     : EventType::FingerUp;
             Event touch = Make(type);
-            touch.finger = event.tfinger.fingerId;
-            touch.position = glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(window_.PixelSize());
+            const glm::vec2 size(window_.PixelSize());
+            touch.position = glm::vec2(event.tfinger.x * size.x, (1.0f - event.tfinger.y) * size.y);
+            const auto known = fingers_.find(event.tfinger.fingerId);
             if (type == EventType::FingerDown) {
-                fingersDown_.insert(touch.finger);
-            } else if (type == EventType::FingerUp) {
-                fingersDown_.erase(touch.finger);
-            } else if (!fingersDown_.contains(touch.finger)) {
-                break;  // a move of a touch that began before the game came back
+                int number = 1;
+                const auto taken = [this](int n) {
+                    return std::any_of(fingers_.begin(), fingers_.end(), [n](const auto& f) { return f.second == n; });
+                };
+                while (taken(number)) ++number;
+                if (known != fingers_.end()) number = known->second;  // a second down of the same touch
+                touch.finger = fingers_[event.tfinger.fingerId] = number;
+            } else if (known == fingers_.end()) {
+                break;  // a touch that began before the game came back
+            } else {
+                touch.finger = known->second;
+                if (type == EventType::FingerUp) fingers_.erase(known);
             }
             events.push_back(touch);
             break;
@@ -138,7 +154,7 @@ void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Eve
             if (event.button.which == SDL_TOUCH_MOUSEID || background_) break;
             Event click = Make(event.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseDown : EventType::MouseUp);
             click.button = ButtonOf(event.button.button);
-            click.position = glm::vec2(event.button.x, event.button.y) * pixelsPerPoint;
+            click.position = FromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             events.push_back(click);
             break;
         }
@@ -146,7 +162,7 @@ void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Eve
             if (event.motion.which == SDL_TOUCH_MOUSEID || background_) break;
             Event move = Make(EventType::MouseMove);
             move.button = (event.motion.state & SDL_BUTTON_LMASK) ? MouseButton::Left : MouseButton::None;
-            move.position = glm::vec2(event.motion.x, event.motion.y) * pixelsPerPoint;
+            move.position = FromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
             events.push_back(move);
             break;
         }
@@ -155,7 +171,7 @@ void DesktopInput::Translator::Translate(const SDL_Event& event, std::vector<Eve
             Event wheel = Make(EventType::Wheel);
             wheel.wheel =
                 event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY;
-            wheel.position = glm::vec2(event.wheel.mouseX, event.wheel.mouseY) * pixelsPerPoint;
+            wheel.position = FromPoints(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
             if (wheel.wheel != 0.0f) events.push_back(wheel);
             break;
         }
