@@ -87,7 +87,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, s
                                             std::ostream& out) {
     CLI::App app("Vellamoor: merge items on the board, fill orders and build a small town.", "vellamoor");
     std::string dataDir, router, window, deviceId;
-    app.add_option("--data-dir", dataDir, "Keep the saved game and settings in DIR")->type_name("DIR");
+    app.add_option("--data-dir", dataDir, "Keep the saved game and preferences in DIR")->type_name("DIR");
     app.add_option("--router", router, "Play against the game server at HOST (and PORT)")->type_name("HOST[:PORT]");
     app.add_option("--window", window, "Open the window WIDTH by HEIGHT points large")->type_name("WxH");
     app.add_option("--device-id", deviceId, "Act as the device with this id")->type_name("ID");
