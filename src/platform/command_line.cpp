@@ -60,7 +60,7 @@ void ReadWindow(const std::string& text, CommandLine& line) {
         x == std::string::npos ? std::nullopt : Number(std::string_view(text).substr(0, x), 1, kMaxWindowSide);
     const auto height =
         x == std::string::npos ? std::nullopt : Number(std::string_view(text).substr(x + 1), 1, kMaxWindowSide);
-    if (!width || !height) Usage("--window: '" + text + "' is not WIDTHxHEIGHT, e.g. 540x960");
+    if (!width || !height) Usage("--window: '" + text + "' is not WIDTHxHEIGHT, e.g. 1140x640");
     line.windowSize = glm::ivec2(*width, *height);
 }
 

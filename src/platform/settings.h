@@ -27,7 +27,7 @@ struct Settings {
     // From the command line only.
     std::filesystem::path dataDir;  // empty: the standard place
     std::string deviceId;           // empty: the one kept in the data folder
-    glm::ivec2 windowSize{540, 960};
+    glm::ivec2 windowSize{1140, 640};  // the design size: a landscape phone
 };
 
 // Whether `host` may stand in a "ws://HOST:PORT/path" URL: a name or IPv4 address of letters, digits, '-' and '.',

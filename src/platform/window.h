@@ -10,7 +10,7 @@ namespace platform {
 
 struct WindowOptions {
     std::string title = "Vellamoor";
-    glm::ivec2 size{540, 960};  // in screen points; the drawable may have more pixels
+    glm::ivec2 size{1140, 640};  // in screen points; the drawable may have more pixels
     bool hidden = false;        // for the test harness and screenshots: never shown
     bool vsync = true;
     // Frames per second that Present never exceeds; 0 lifts the cap. Unset: a little above the display's

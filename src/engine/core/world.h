@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/host.h"
 #include "engine/core/object.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/signal.h"
@@ -74,6 +75,10 @@ public:
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
 
+    // The clocks, device, folders and seed this run was handed.
+    void SetHost(Host host) { host_ = std::move(host); }
+    const Host& GetHost() const { return host_; }
+
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Input& input() { return input_; }
@@ -121,6 +126,7 @@ private:
     void Notify(Component& c, void (Component::*hook)());
 
     World* previous_ = nullptr;
+    Host host_;
     Time time_;
     Input input_;
     RoutineScheduler routines_;

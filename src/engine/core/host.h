@@ -1,0 +1,29 @@
+#pragma once
+// What a run is handed by whoever hosts it (the desktop program, a test, the playtest): its clocks, the device,
+// the plain preference store, the network, the settings, the two folders and the seed of its chance. Game code
+// reads no system clock and seeds no generator itself: it asks the run's host.
+#include <cstdint>
+#include <filesystem>
+
+namespace platform {
+class Clock;
+class Device;
+class Preferences;
+class Network;
+struct Settings;
+}  // namespace platform
+
+namespace engine {
+
+struct Host {
+    platform::Clock* clock = nullptr;
+    platform::Device* device = nullptr;
+    platform::Preferences* preferences = nullptr;
+    platform::Network* network = nullptr;
+    const platform::Settings* settings = nullptr;
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetFolder;
+    std::uint64_t seed = 0;
+};
+
+}  // namespace engine
