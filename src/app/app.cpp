@@ -1,0 +1,62 @@
+#include "app/app.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/audio_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
+
+namespace app {
+
+App::App(AppParts parts) : parts_(std::move(parts)) {
+    world_.SetHost(parts_.host);
+    world_.SetDrawing(parts_.draw);
+    world_.input().SetScreenSize(parts_.window.PixelSize());
+    world_.GetSystem<engine::AudioSystem>().Open({parts_.host.assetFolder.string(), true});
+    world_.GetSystem<engine::EventSystem>();
+    world_.GetSystem<engine::LayoutSystem>();
+}
+
+App::~App() = default;
+
+void App::Handle(const platform::Event& e) {
+    engine::Input& in = world_.input();
+    using T = platform::EventType;
+    switch (e.type) {
+        case T::FingerDown: in.FingerDown(e.finger, e.position); break;
+        case T::FingerMove: in.FingerMove(e.finger, e.position); break;
+        case T::FingerUp: in.FingerUp(e.finger, e.position); break;
+        case T::FingerCancel: in.FingerCancel(e.finger); break;
+        case T::MouseDown:
+            if (e.button == platform::MouseButton::Left) in.MouseDown(e.position);
+            break;
+        case T::MouseMove: in.MouseMove(e.position); break;
+        case T::MouseUp:
+            if (e.button == platform::MouseButton::Left) in.MouseUp(e.position);
+            break;
+        case T::Wheel: in.Wheel(e.wheel, e.position); break;
+        case T::Back: in.BackKey(); break;
+        case T::Resized: in.SetScreenSize(e.size); break;
+        case T::Background:
+            in.CancelAll();
+            world_.SetPaused(true);
+            break;
+        case T::Foreground: world_.SetPaused(false); break;
+        case T::Quit: quit_ = true; break;
+    }
+}
+
+void App::Frame() {
+    for (const platform::Event& e : parts_.input.PollEvents()) Handle(e);
+    if (quit_ || world_.Paused()) return;
+    world_.input().SetScreenSize(parts_.window.PixelSize());
+    world_.Step(parts_.clock.Seconds());
+    if (parts_.draw) parts_.window.Present();
+}
+
+int App::Run() {
+    while (!quit_) Frame();
+    return 0;
+}
+
+}  // namespace app
