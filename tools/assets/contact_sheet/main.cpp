@@ -1,0 +1,141 @@
+// Lays out every sprite of one built atlas on a sheet with its name beneath, for reviewing art:
+//   vm-contact-sheet --font FONT.ttf ATLAS.json SHEET.png
+// The sprites are cut from the atlas pages as they are, so the sheet shows what the game draws. ImageMagick's
+// montage does the layout and the lettering.
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kBackground = "#8c8c8c";
+constexpr const char* kLettering = "#101010";
+constexpr int kLetteringPoints = 11;
+constexpr int kColumns = 6;
+constexpr int kGapPixels = 10;
+
+struct StbFree {
+    void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+};
+
+struct Page {
+    std::unique_ptr<unsigned char, StbFree> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// montage reads "%" escapes in labels and takes a label starting with "@" as a file to read.
+std::string LiteralLabel(const std::string& name) {
+    std::string label;
+    for (const char c : name) {
+        if (c == '%') {
+            label += "%%";
+        } else if (c == '\\' || (c == '@' && label.empty())) {
+            label += '\\';
+            label += c;
+        } else {
+            label += c;
+        }
+    }
+    return label;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "contact sheet: cannot run %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0) {
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "contact sheet: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5 || std::string(argv[1]) != "--font") {
+        std::fputs("usage: vm-contact-sheet --font FONT.ttf ATLAS.json SHEET.png\n", stderr);
+        return 2;
+    }
+    const fs::path font = argv[2];
+    const fs::path atlasFile = argv[3];
+    const fs::path sheet = argv[4];
+    std::ifstream in(atlasFile);
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    if (atlas.is_discarded() || !atlas.contains("pages") || !atlas.contains("sprites")) {
+        return Fail(atlasFile.string() + ": not an atlas description");
+    }
+
+    std::vector<Page> pages;
+    for (const auto& name : atlas["pages"]) {
+        const fs::path file = atlasFile.parent_path() / name.get<std::string>();
+        Page page;
+        int channels = 0;
+        page.pixels.reset(stbi_load(file.c_str(), &page.width, &page.height, &channels, 4));
+        if (!page.pixels) {
+            return Fail(file.string() + ": cannot read this page");
+        }
+        pages.push_back(std::move(page));
+    }
+
+    const fs::path scratch = sheet.parent_path() / (sheet.stem().string() + ".sprites");
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    std::vector<std::string> command{"montage",     "-background", kBackground,
+                                     "-fill",       kLettering,    "-font",
+                                     font.string(), "-pointsize",  std::to_string(kLetteringPoints)};
+    int index = 0;
+    for (const auto& [name, sprite] : atlas["sprites"].items()) {
+        const Page& page = pages.at(sprite["page"].get<std::size_t>());
+        const auto& rect = sprite["rect"];
+        const int x = rect[0];
+        const int y = rect[1];
+        const int w = rect[2];
+        const int h = rect[3];
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > page.width || y + h > page.height) {
+            return Fail(atlasFile.string() + ": sprite \"" + name + "\" lies outside its page");
+        }
+        const fs::path crop = scratch / (std::to_string(index++) + ".png");
+        const unsigned char* topLeft = page.pixels.get() + (static_cast<std::size_t>(y) * page.width + x) * 4;
+        if (stbi_write_png(crop.c_str(), w, h, 4, topLeft, page.width * 4) == 0) {
+            return Fail(crop.string() + ": cannot write it");
+        }
+        command.insert(command.end(), {"-label", LiteralLabel(name), crop.string()});
+    }
+    const std::string title = atlas.value("atlas", std::string()) + " (" + atlas.value("set", std::string()) + ")";
+    command.insert(command.end(), {"-tile", std::to_string(kColumns) + "x", "-geometry",
+                                   "+" + std::to_string(kGapPixels) + "+" + std::to_string(kGapPixels), "-title",
+                                   LiteralLabel(title), sheet.string()});
+    const int status = Run(command);
+    fs::remove_all(scratch);
+    if (status != 0) {
+        return Fail("montage failed for " + sheet.string());
+    }
+    return 0;
+}
