@@ -106,10 +106,10 @@ function(vm_add_data)
     endforeach()
     if(missing AND NOT D_QUIET)
         list(LENGTH missing missing_count)
-        list(JOIN missing "\n    " missing_lines)
+        list(JOIN missing ", " missing_names)
         file(RELATIVE_PATH manifest ${PROJECT_SOURCE_DIR} ${D_MANIFEST})
-        message(WARNING "${manifest} lists ${missing_count} files that are not there yet; "
-                        "their outputs are not built:\n    ${missing_lines}")
+        message(WARNING "${manifest}: ${missing_count} listed files are not there yet, so the build skips them: "
+                        "${missing_names}")
     endif()
     add_custom_target(${D_TARGET} ALL DEPENDS ${outputs})
 endfunction()

@@ -26,4 +26,9 @@ find_library(MBEDCRYPTO_LIB mbedcrypto REQUIRED)
 add_library(vm_mbedcrypto INTERFACE)
 target_link_libraries(vm_mbedcrypto INTERFACE ${MBEDCRYPTO_LIB})
 
+# Everything is compiled with -pthread, as several libraries' flags ask for it anyway; one set of flags lets the
+# tests share their precompiled header.
+set(THREADS_PREFER_PTHREAD_FLAG ON)
 find_package(Threads REQUIRED)
+add_compile_options(-pthread)
+add_link_options(-pthread)

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "sample_generated.h"
+#include "fixture_schema/sample_generated.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ TEST(DataRuleTest, CompilesJsonWithUpperCaseFieldsAgainstTheListedRootType) {
     const std::string bytes = ReadAll(kAssets / "Configs/Sample/sample_config.bin");
     ASSERT_FALSE(bytes.empty());
     flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    ASSERT_TRUE(verifier.VerifyBuffer<SampleFBS>(nullptr));
-    const SampleFBS* sample = flatbuffers::GetRoot<SampleFBS>(bytes.data());
+    ASSERT_TRUE(verifier.VerifyBuffer<packets::SampleFBS>(nullptr));
+    const packets::SampleFBS* sample = flatbuffers::GetRoot<packets::SampleFBS>(bytes.data());
     EXPECT_EQ(sample->Version(), 7);
-    EXPECT_EQ(sample->Type(), SampleType::Second);
+    EXPECT_EQ(sample->Type(), packets::SampleType::Second);
     EXPECT_EQ(sample->Name()->str(), "brûlée");
     ASSERT_EQ(sample->Values()->size(), 2u);
     EXPECT_EQ(sample->Values()->Get(1)->Key(), 2);
