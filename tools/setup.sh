@@ -66,8 +66,9 @@ vm_build() {
     started=$(date +%s)
     if [ ! -f "$dir/CMakeCache.txt" ] || [ ! -f "$dir/build.ninja" ]; then
         vm_step "configuring $preset"
-        # Status lines go; warnings and errors stay.
-        (cd "$VM_ROOT" && cmake --preset "$preset" 2>&1) | grep -v '^-- ' || true
+        # Status lines and the preset's echo go; warnings and errors stay.
+        (cd "$VM_ROOT" && cmake --preset "$preset" 2>&1) |
+            grep -vE '^(-- |Preset CMake variables:$|  [A-Z_]+=)' | cat -s || true
         [ -f "$dir/build.ninja" ] || vm_fail "configuring $preset failed"
     fi
     vm_step "building $preset with $VM_JOBS jobs"
