@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,8 +24,10 @@ namespace fs = std::filesystem;
 constexpr const char* kBackground = "#8c8c8c";
 constexpr const char* kLettering = "#101010";
 constexpr int kLetteringPoints = 11;
-constexpr int kColumns = 6;
 constexpr int kGapPixels = 10;
+// Every sprite gets a cell as large as the largest one; as many cells go in a row as fit this width.
+constexpr int kSheetWidth = 1600;
+constexpr int kMaxColumns = 10;
 
 struct StbFree {
     void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
@@ -111,6 +114,8 @@ int main(int argc, char** argv) {
                                      "-fill",       kLettering,    "-font",
                                      font.string(), "-pointsize",  std::to_string(kLetteringPoints)};
     int index = 0;
+    int cellWidth = 1;
+    int cellHeight = 1;
     for (const auto& [name, sprite] : atlas["sprites"].items()) {
         const Page& page = pages.at(sprite["page"].get<std::size_t>());
         const auto& rect = sprite["rect"];
@@ -127,10 +132,15 @@ int main(int argc, char** argv) {
             return Fail(crop.string() + ": cannot write it");
         }
         command.insert(command.end(), {"-label", LiteralLabel(name), crop.string()});
+        cellWidth = std::max(cellWidth, w);
+        cellHeight = std::max(cellHeight, h);
     }
+    const int columns = std::clamp(kSheetWidth / (cellWidth + 2 * kGapPixels), 1, kMaxColumns);
+    // ">" only ever shrinks, and no sprite is larger than the cell: each keeps its size, centred in its cell.
+    const std::string cell = std::to_string(cellWidth) + "x" + std::to_string(cellHeight) + ">+" +
+                             std::to_string(kGapPixels) + "+" + std::to_string(kGapPixels);
     const std::string title = atlas.value("atlas", std::string()) + " (" + atlas.value("set", std::string()) + ")";
-    command.insert(command.end(), {"-tile", std::to_string(kColumns) + "x", "-geometry",
-                                   "+" + std::to_string(kGapPixels) + "+" + std::to_string(kGapPixels), "-title",
+    command.insert(command.end(), {"-tile", std::to_string(columns) + "x", "-geometry", cell, "-title",
                                    LiteralLabel(title), sheet.string()});
     const int status = Run(command);
     fs::remove_all(scratch);
