@@ -1,9 +1,11 @@
 #include "atlas/atlas_builder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "asset_error.h"
