@@ -25,8 +25,8 @@ struct Settings {
     std::string prefsKeyFallback;
 
     // From the command line only.
-    std::filesystem::path dataDir;  // empty: the standard place
-    std::string deviceId;           // empty: the one kept in the data folder
+    std::filesystem::path dataDir;     // empty: the standard place
+    std::string deviceId;              // empty: the one kept in the data folder
     glm::ivec2 windowSize{1140, 640};  // the design size: a landscape phone
 };
 

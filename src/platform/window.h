@@ -11,7 +11,7 @@ namespace platform {
 struct WindowOptions {
     std::string title = "Vellamoor";
     glm::ivec2 size{1140, 640};  // in screen points; the drawable may have more pixels
-    bool hidden = false;        // for the test harness and screenshots: never shown
+    bool hidden = false;         // for the test harness and screenshots: never shown
     bool vsync = true;
     // Frames per second that Present never exceeds; 0 lifts the cap. Unset: a little above the display's
     // refresh rate, so it only acts where vsync does not hold the frames back.
