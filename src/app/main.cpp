@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         platform::WindowOptions window;
         window.title = "Merge Vellamoor";
         window.size = settings.windowSize;
+        window.icon = assets / "icon.png";
         platform::DesktopPlatform desk(settings, window);
         engine::Host host;
         host.clock = &desk.GetClock();
