@@ -664,7 +664,7 @@ void TweenSystem::Insert(TweenId seqId, double at, TweenId childId) {
     TweenRecord* child = Find(childId);
     if (!seq || !child) return;
     if (child->parent != kNone || child->entered || child->index == seq->root) {
-        spdlog::error("a sequence takes only a tween of its own that has not played and holds it");
+        spdlog::error("a sequence takes a tween only before the tween plays, and never one that holds the sequence");
         return;
     }
     if (child->loops < 0) child->loops = 1;  // inside a sequence every part has an end
