@@ -9,25 +9,39 @@
 
 namespace engine {
 
-Tweens::Tweens(Component& owner) : system_(owner.world().GetSystem<TweenSystem>()), owner_(owner) {}
+Tweens::Tweens(Component& owner) : owner_(&owner), ownerLife_(owner) {}
 
-TweenRecord& Tweens::Make(TweenId& id, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds) {
-    id = system_.Create(owner_, TweenKind::Value);
-    TweenRecord& r = system_.At(id.index);
+TweenSystem* Tweens::System() const {
+    return ownerLife_.Alive() ? &owner_->world().GetSystem<TweenSystem>() : nullptr;
+}
+
+TweenRecord* Tweens::Make(Tween& made, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds) {
+    TweenSystem* system = System();
+    if (!system) return nullptr;
+    const TweenId id = system->Create(ownerLife_, TweenKind::Value);
+    made = Tween(system, id);
+    TweenRecord& r = system->At(id.index);
     r.channel = channel;
     r.to = to;
     r.axes = axes;
     r.duration = std::max(0.0, static_cast<double>(seconds));
+    return &r;
+}
+
+TweenRecord* Tweens::Place(Tween& made, Transform& target, TweenChannel channel, glm::vec4 to, std::uint8_t axes,
+                           float seconds) {
+    TweenRecord* r = Make(made, channel, to, axes, seconds);
+    if (!r) return nullptr;
+    r->transform = &target;
+    r->target = LifeWatch(target);
+    r->hasTarget = true;
     return r;
 }
 
 Tween Tweens::Place(Transform& target, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds) {
-    TweenId id;
-    TweenRecord& r = Make(id, channel, to, axes, seconds);
-    r.transform = &target;
-    r.target = LifeWatch(target);
-    r.hasTarget = true;
-    return Tween(&system_, id);
+    Tween made;
+    Place(made, target, channel, to, axes, seconds);
+    return made;
 }
 
 Tween Tweens::Move(Transform& target, glm::vec3 to, float seconds) {
@@ -82,23 +96,25 @@ Tween Tweens::Size(Transform& target, glm::vec2 sizeDelta, float seconds) {
 
 Tween Tweens::Arc(Transform& target, glm::vec3 from, glm::vec3 to, const AnimationCurve& profile, float height,
                   float seconds) {
-    Tween made = Place(target, TweenChannel::Position, glm::vec4(to, 0.0f), kAll, seconds);
-    TweenRecord& r = system_.At(made.Id().index);
-    r.motion = TweenMotion::Arc;
-    r.start = glm::vec4(from, 0.0f);
-    r.end = glm::vec4(to, 0.0f);
-    r.path = profile;
-    r.arcHeight = height;
+    Tween made;
+    if (TweenRecord* r = Place(made, target, TweenChannel::Position, glm::vec4(to, 0.0f), kAll, seconds)) {
+        r->motion = TweenMotion::Arc;
+        r->start = glm::vec4(from, 0.0f);
+        r->end = glm::vec4(to, 0.0f);
+        r->path = profile;
+        r->arcHeight = height;
+    }
     return made;
 }
 
 Tween Tweens::Punch(Transform& target, TweenChannel channel, glm::vec3 punch, float seconds, int vibrato,
                     float elasticity) {
-    Tween made = Place(target, channel, glm::vec4(punch, 0.0f), kAll, seconds);
-    TweenRecord& r = system_.At(made.Id().index);
-    r.motion = TweenMotion::Punch;
-    r.swings = PunchHalfSwings(vibrato, seconds);
-    r.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    Tween made;
+    if (TweenRecord* r = Place(made, target, channel, glm::vec4(punch, 0.0f), kAll, seconds)) {
+        r->motion = TweenMotion::Punch;
+        r->swings = PunchHalfSwings(vibrato, seconds);
+        r->elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    }
     return made;
 }
 
@@ -114,13 +130,14 @@ Tween Tweens::PunchRotation(Transform& target, glm::vec3 punch, float seconds, i
 
 Tween Tweens::Shake(Transform& target, TweenChannel channel, float seconds, glm::vec3 strength, int vibrato,
                     float randomness, bool fadeOut, std::uint64_t seed) {
-    Tween made = Place(target, channel, glm::vec4(strength, 0.0f), kAll, seconds);
-    TweenRecord& r = system_.At(made.Id().index);
-    r.motion = TweenMotion::Shake;
-    r.swings = ShakeSegments(vibrato, seconds);
-    r.randomness = randomness;
-    r.fadeOut = fadeOut;
-    r.seed = seed;
+    Tween made;
+    if (TweenRecord* r = Place(made, target, channel, glm::vec4(strength, 0.0f), kAll, seconds)) {
+        r->motion = TweenMotion::Shake;
+        r->swings = ShakeSegments(vibrato, seconds);
+        r->randomness = randomness;
+        r->fadeOut = fadeOut;
+        r->seed = seed;
+    }
     return made;
 }
 
@@ -144,29 +161,32 @@ Tween Tweens::Fade(const Lived& target, std::function<float()> alpha, std::funct
 
 Tween Tweens::MakeCustom(const Lived& target, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set,
                          glm::vec4 to, std::uint8_t axes, float seconds) {
-    TweenId id;
-    TweenRecord& r = Make(id, TweenChannel::Custom, to, axes, seconds);
-    r.get = std::move(get);
-    r.set = std::move(set);
-    r.target = LifeWatch(target);
-    r.hasTarget = true;
-    return Tween(&system_, id);
+    Tween made;
+    if (TweenRecord* r = Make(made, TweenChannel::Custom, to, axes, seconds)) {
+        r->get = std::move(get);
+        r->set = std::move(set);
+        r->target = LifeWatch(target);
+        r->hasTarget = true;
+    }
+    return made;
 }
 
 Tween Tweens::MakeInteger(const Lived& target, std::function<std::int64_t()> get, std::function<void(std::int64_t)> set,
                           std::int64_t to, float seconds) {
-    TweenId id;
-    TweenRecord& r = Make(id, TweenChannel::Integer, glm::vec4(0.0f), kAll, seconds);
-    r.getInt = std::move(get);
-    r.setInt = std::move(set);
-    r.intTo = to;
-    r.target = LifeWatch(target);
-    r.hasTarget = true;
-    return Tween(&system_, id);
+    Tween made;
+    if (TweenRecord* r = Make(made, TweenChannel::Integer, glm::vec4(0.0f), kAll, seconds)) {
+        r->getInt = std::move(get);
+        r->setInt = std::move(set);
+        r->intTo = to;
+        r->target = LifeWatch(target);
+        r->hasTarget = true;
+    }
+    return made;
 }
 
 Sequence Tweens::MakeSequence() {
-    return Sequence(&system_, system_.Create(owner_, TweenKind::Sequence));
+    TweenSystem* system = System();
+    return system ? Sequence(system, system->Create(ownerLife_, TweenKind::Sequence)) : Sequence();
 }
 
 }  // namespace engine

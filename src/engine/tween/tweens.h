@@ -1,6 +1,7 @@
 #pragma once
 // The tween makers of one owner: `Tweens(*this).MoveLocal(transform(), to, 0.4f)`. Every tween made here belongs
 // to the owner and ends with it; a tween that must outlive its starter is made with `Tweens(world().Scene())`.
+// Once the owner has been destroyed the makers give empty handles.
 // Each watches its target and ends quietly once the target is destroyed. Durations are seconds; angles degrees.
 //
 // Colours, alphas and fills of other components are reached through what they offer: any component with
@@ -148,7 +149,10 @@ private:
             return T(v);
     }
 
-    TweenRecord& Make(TweenId& id, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds);
+    TweenSystem* System() const;
+    TweenRecord* Make(Tween& made, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds);
+    TweenRecord* Place(Tween& made, Transform& target, TweenChannel channel, glm::vec4 to, std::uint8_t axes,
+                       float seconds);
     Tween Place(Transform& target, TweenChannel channel, glm::vec4 to, std::uint8_t axes, float seconds);
     Tween Punch(Transform& target, TweenChannel channel, glm::vec3 punch, float seconds, int vibrato, float elasticity);
     Tween Shake(Transform& target, TweenChannel channel, float seconds, glm::vec3 strength, int vibrato,
@@ -158,8 +162,8 @@ private:
     Tween MakeInteger(const Lived& target, std::function<std::int64_t()> get, std::function<void(std::int64_t)> set,
                       std::int64_t to, float seconds);
 
-    TweenSystem& system_;
-    LifeWatch owner_;
+    Component* owner_;
+    LifeWatch ownerLife_;
 };
 
 }  // namespace engine

@@ -205,6 +205,32 @@ TEST(TweenLife, SceneReplacedWhileTweensRoutinesAndListenersRun) {
     EXPECT_TRUE(bus.Empty());
 }
 
+namespace {
+
+// Keeps its makers as a member, made before the component stands on its object.
+class Pulser : public Component {
+public:
+    Tweens tweens{*this};
+};
+
+}  // namespace
+
+TEST(TweenLife, MakersKeptByTheirOwnerAndMakersOfAGoneOwner) {
+    TweenRun t;
+    Object& badge = t.run.world.CreateObject("badge");
+    Pulser& pulser = badge.Add<Pulser>();
+    pulser.tweens.Scale(badge.transform(), 2.0f, 0.25f);
+    t.Step();
+    EXPECT_EQ(badge.transform().LocalScale(), glm::vec3(2.0f));
+
+    Keeper& gone = t.object.Add<Keeper>();
+    Tweens orphan(gone);
+    gone.Destroy();
+    t.Step();
+    EXPECT_FALSE(orphan.MoveLocalX(t.Target(), 1.0f, 1.0f).IsActive());
+    EXPECT_FALSE(orphan.MakeSequence().IsActive());
+}
+
 TEST(TweenLife, HandlesOutliveTheirRun) {
     Tween kept;
     Sequence seq;

@@ -215,3 +215,20 @@ TEST(Sequence, RefusesItemsOnceItPlays) {
     t.Step(4);
     EXPECT_EQ(t.Target().LocalPosition(), glm::vec3(5.0f, 1.0f, 0.0f));
 }
+
+TEST(Sequence, ItsOwnEaseBendsItsWholeTimeline) {
+    TweenRun t;
+    auto tw = t.Make();
+    Sequence seq = tw.MakeSequence();
+    seq.Append(tw.MoveLocalX(t.Target(), 1.0f, 1.0f).SetEase(Ease::Linear));
+    seq.InsertCallback(0.25f, t.Note("quarter"));
+    seq.SetEase(Ease::InQuad);
+    t.Step();
+    EXPECT_TRUE(t.log.empty());
+    EXPECT_EQ(t.Target().LocalPosition().x, 0.0625f);
+    t.Step();  // half the time is a quarter of the way on in-quad
+    EXPECT_EQ(t.log, (std::vector<std::string>{"quarter"}));
+    EXPECT_EQ(t.Target().LocalPosition().x, 0.25f);
+    t.Step(2);
+    EXPECT_EQ(t.Target().LocalPosition().x, 1.0f);
+}
