@@ -232,3 +232,17 @@ TEST(Sequence, ItsOwnEaseBendsItsWholeTimeline) {
     t.Step(2);
     EXPECT_EQ(t.Target().LocalPosition().x, 1.0f);
 }
+
+TEST(Sequence, EndsInTheFrameItsTimeIsUpOverFramesThatDoNotAddUpExactly) {
+    TweenRun t;
+    auto tw = t.Make();
+    int frames = 0;
+    int closedAt = 0;
+    Sequence toast = tw.MakeSequence();
+    toast.Append(tw.MoveLocalY(t.Target(), 175.0f, 1.0f).SetEase(Ease::OutQuart));
+    toast.AppendInterval(2.0f);
+    toast.AppendCallback([&] { closedAt = frames; });
+    for (frames = 1; frames <= 200; ++frames) t.run.Frames(1, 1.0 / 60.0);
+    EXPECT_EQ(closedAt, 180);
+    EXPECT_EQ(t.Target().LocalPosition().y, 175.0f);
+}

@@ -20,7 +20,7 @@ struct TweenRun {
     Owner& owner = object.Add<Owner>();
     std::vector<std::string> log;
 
-    TweenRun() { run.Frames(1); }
+    TweenRun() { run.Frames(1, kStep); }
     engine::Tweens Make() { return engine::Tweens(owner); }
     engine::Transform& Target() { return object.transform(); }
     void Step(int frames = 1) { run.Frames(frames, kStep); }
