@@ -34,7 +34,8 @@ public:
     // Tweens and sequences alive on their own (not inside a sequence).
     size_t Count() const;
 
-    // Rounds one tween may run through in a frame; time beyond them is dropped.
+    // Rounds one tween may run through in a frame; time beyond them is dropped. A round of no length takes a
+    // frame of its own.
     static constexpr int kMaxRoundsPerStep = 1000;
 
 private:
