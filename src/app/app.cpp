@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
+#include "platform/preferences.h"
 
 namespace app {
 
@@ -39,7 +40,8 @@ void App::Handle(const platform::Event& e) {
         case T::Resized: in.SetScreenSize(e.size); break;
         case T::Background:
             in.CancelAll();
-            world_.SetPaused(true);
+            world_.SetPaused(true);  // the game saves what it keeps here
+            if (parts_.host.preferences) parts_.host.preferences->Save();
             break;
         case T::Foreground: world_.SetPaused(false); break;
         case T::Quit: quit_ = true; break;

@@ -1,0 +1,130 @@
+#include "app/harness.h"
+
+#include "platform/files.h"
+
+namespace app {
+
+namespace {
+platform::Event Touch(platform::EventType type, int finger, glm::vec2 at) {
+    platform::Event e;
+    e.type = type;
+    e.finger = finger;
+    e.position = at;
+    return e;
+}
+}  // namespace
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_(options_.screen) {
+    device_.screenSize = options_.screen;
+    if (options_.assetFolder.empty()) options_.assetFolder = platform::FindAssetFolder();
+    platform::EnsureFolder(options_.dataFolder);
+    Start();
+}
+
+Harness::~Harness() = default;
+
+void Harness::Start() {
+    preferences_ = std::make_unique<platform::FilePreferences>(options_.dataFolder);
+    engine::Host host;
+    host.clock = &clock_;
+    host.device = &device_;
+    host.preferences = preferences_.get();
+    host.dataFolder = options_.dataFolder;
+    host.assetFolder = options_.assetFolder;
+    host.seed = options_.seed;
+    app_ = std::make_unique<App>(AppParts{clock_, input_, window_, host, false});
+}
+
+void Harness::Push(platform::Event e) {
+    input_.Push(e);
+}
+
+void Harness::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock_.Advance(1.0 / options_.framesPerSecond);
+        app_->Frame();
+    }
+}
+
+void Harness::Advance(double seconds) {
+    Frames(static_cast<int>(seconds * options_.framesPerSecond + 0.5));
+}
+
+void Harness::Press(glm::vec2 at, int finger) {
+    Push(Touch(platform::EventType::FingerDown, finger, at));
+    Frames(1);
+}
+
+void Harness::MoveTo(glm::vec2 at, int finger) {
+    Push(Touch(platform::EventType::FingerMove, finger, at));
+    Frames(1);
+}
+
+void Harness::Release(glm::vec2 at, int finger) {
+    Push(Touch(platform::EventType::FingerUp, finger, at));
+    Frames(1);
+}
+
+void Harness::Tap(glm::vec2 at) {
+    Press(at);
+    Release(at);
+    Frames(1);
+}
+
+void Harness::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
+    Press(from);
+    const int steps = std::max(2, static_cast<int>(seconds * options_.framesPerSecond));
+    for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+    Release(to);
+    Frames(1);
+}
+
+void Harness::Pinch(glm::vec2 center, float fromGap, float toGap, double seconds) {
+    const glm::vec2 axis(0.5f, 0.0f);
+    Push(Touch(platform::EventType::FingerDown, 1, center - axis * fromGap));
+    Push(Touch(platform::EventType::FingerDown, 2, center + axis * fromGap));
+    Frames(1);
+    const int steps = std::max(2, static_cast<int>(seconds * options_.framesPerSecond));
+    for (int i = 1; i <= steps; ++i) {
+        const float gap = fromGap + (toGap - fromGap) * (static_cast<float>(i) / steps);
+        Push(Touch(platform::EventType::FingerMove, 1, center - axis * gap));
+        Push(Touch(platform::EventType::FingerMove, 2, center + axis * gap));
+        Frames(1);
+    }
+    Push(Touch(platform::EventType::FingerUp, 1, center - axis * toGap));
+    Push(Touch(platform::EventType::FingerUp, 2, center + axis * toGap));
+    Frames(2);
+}
+
+void Harness::Back() {
+    platform::Event e;
+    e.type = platform::EventType::Back;
+    Push(e);
+    Frames(1);
+}
+
+void Harness::Background(double awaySeconds) {
+    platform::Event e;
+    e.type = platform::EventType::Background;
+    Push(e);
+    Frames(1);
+    clock_.Advance(awaySeconds);
+    e.type = platform::EventType::Foreground;
+    Push(e);
+    Frames(1);
+}
+
+void Harness::Restart() {
+    platform::Event e;
+    e.type = platform::EventType::Background;
+    Push(e);
+    e.type = platform::EventType::Quit;
+    Push(e);
+    app_->Frame();
+    app_.reset();
+    preferences_->Save();
+    preferences_.reset();
+    Start();
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+// The game on a simulated platform, for tests and the playtest: a clock that moves only when told to, touches
+// sent by hand, a device whose answers the test sets, real files in a data folder of the test's choosing, and no
+// window. It steps the same App the desktop program runs; a restart is a new App on the same data folder.
+#include <filesystem>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+#include "app/app.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/sim/headless_window.h"
+#include "platform/sim/manual_clock.h"
+#include "platform/sim/scripted_input.h"
+#include "platform/sim/stub_device.h"
+
+namespace app {
+
+struct HarnessOptions {
+    std::filesystem::path dataFolder;   // made when missing; kept across restarts
+    std::filesystem::path assetFolder;  // empty: found as the program finds it
+    glm::ivec2 screen{1140, 640};
+    std::uint64_t seed = 1;
+    double framesPerSecond = 60.0;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options);
+    ~Harness();
+
+    engine::World& World() { return app_->World(); }
+    App& Game() { return *app_; }
+    platform::ManualClock& Clock() { return clock_; }
+    platform::StubDevice& Device() { return device_; }
+
+    void Frames(int count);
+    void Advance(double seconds);
+
+    // Touches, in screen pixels from the bottom-left corner. Each takes the frames a finger would.
+    void Press(glm::vec2 at, int finger = 1);
+    void MoveTo(glm::vec2 at, int finger = 1);
+    void Release(glm::vec2 at, int finger = 1);
+    void Tap(glm::vec2 at);
+    void Drag(glm::vec2 from, glm::vec2 to, double seconds = 0.3);
+    void Pinch(glm::vec2 center, float fromGap, float toGap, double seconds = 0.3);
+    void Back();
+    // A trip to the background for `awaySeconds` of real time, and back.
+    void Background(double awaySeconds);
+    // Ends the run as a phone would (background, then quit) and starts a new one on the same data folder.
+    void Restart();
+
+private:
+    void Start();
+    void Push(platform::Event e);
+
+    HarnessOptions options_;
+    platform::ManualClock clock_;
+    platform::ScriptedInput input_;
+    platform::HeadlessWindow window_;
+    platform::StubDevice device_;
+    std::unique_ptr<platform::FilePreferences> preferences_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace app
