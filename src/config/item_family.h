@@ -1,0 +1,61 @@
+#pragma once
+// The identifier of a merge chain. The numbers are not consecutive; an item id always carries the number, never
+// the name ("27-2" is level 2 of Wheat).
+#include <cstdint>
+#include <string>
+
+enum class ItemFamily : std::int32_t {
+    None = 0,
+    Coin = 1,
+    Gem = 2,
+    Energy = 3,
+    Xp = 4,
+    EnergyChest = 13,
+    NormalChest = 14,
+    SpecialChest = 15,
+    LockedItem = 21,
+    DuplicateBubbleItem = 23,
+    WheatAutoProducerSpawner = 26,
+    Wheat = 27,
+    CornAutoProducer = 28,
+    Corn = 29,
+    SugarCaneAutoProducer = 30,
+    SugarCane = 31,
+    CottonAutoProducer = 32,
+    Cotton = 33,
+    TimberAutoProducer = 34,
+    Timber = 35,
+    MilkAutoProducer = 36,
+    Milk = 37,
+    WoolAutoProducer = 38,
+    Wool = 39,
+    EggAutoProducer = 40,
+    Egg = 41,
+    BakeryAutoProducer = 42,
+    Bakery = 43,
+    IcecreamAutoProducer = 44,
+    Icecream = 45,
+    TextileAutoProducer = 46,
+    Textile1 = 47,
+    Textile2 = 48,
+    FurnitureAutoProducer = 49,
+    Furniture = 50,
+    MilkProduct = 51,
+    MechTools = 52,
+    MechScrews = 53,
+    MechProducer = 54,
+    Fruits = 55,
+    FruitProducer = 56,
+    Bag = 57,
+    Makeup = 58,
+    BagProducer = 59,
+    SportsOut = 60,
+    SportsIn = 61,
+    SportsProducer = 62,
+    Candy = 63,
+    CandyProducer = 64,
+    CosmeticProducer = 65,
+};
+
+// The member's name ("Wheat"), or the number for a value outside the enumeration.
+std::string ItemFamilyName(ItemFamily family);
