@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
 #include <tsl/ordered_map.h>
+#include <glm/vec3.hpp>
 
 #include "config/config_type.h"
 #include "config/item_family.h"

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::int32_t kFirstRepeatTaskID = 1000;  // task ids from here on mark repeated orders
 
-std::string FamilyText(ItemFamily family) { return fmt::format("{}", static_cast<std::int32_t>(family)); }
+std::string FamilyText(ItemFamily family) {
+    return fmt::format("{}", static_cast<std::int32_t>(family));
+}
 
 }  // namespace
 
@@ -81,8 +83,8 @@ ConfigInvariants::Problems ConfigInvariants::Check(const LockedItemsPositionConf
         for (const PositionsByLockLevel& group : area.positionsByLockLevel) {
             for (const Vector3IntValue& cell : group.positions) {
                 if (cell.z != 0) {
-                    problems.push_back(fmt::format("area {} has the cell ({}, {}, {}) off the board plane", a,
-                                                   cell.x, cell.y, cell.z));
+                    problems.push_back(fmt::format("area {} has the cell ({}, {}, {}) off the board plane", a, cell.x,
+                                                   cell.y, cell.z));
                 }
             }
         }
@@ -100,7 +102,8 @@ ConfigInvariants::Problems ConfigInvariants::Check(const TasksConfig& tasks) {
         for (std::size_t p = 0; p < batch.tasks.size(); ++p) {
             const std::int32_t order = batch.tasks[p].order;
             if (order != static_cast<std::int32_t>(p + 1) || order >= kFirstRepeatTaskID) {
-                problems.push_back(fmt::format("batch {}: the order at position {} has number {}", b + 1, p + 1, order));
+                problems.push_back(
+                    fmt::format("batch {}: the order at position {} has number {}", b + 1, p + 1, order));
             }
         }
     }
@@ -111,8 +114,8 @@ ConfigInvariants::Problems ConfigInvariants::Check(const AuxTasksConfig& aux) {
     constexpr std::size_t kRewardRows = 2;  // easy, then medium
     Problems problems;
     if (aux.rewardsByTaskDifficulty.size() < kRewardRows) {
-        problems.push_back(fmt::format("the generated orders have {} reward rows, not 2",
-                                       aux.rewardsByTaskDifficulty.size()));
+        problems.push_back(
+            fmt::format("the generated orders have {} reward rows, not 2", aux.rewardsByTaskDifficulty.size()));
     }
     auto levels = [&problems](const std::vector<std::int32_t>& list, const char* kind) {
         if (list.empty()) {
@@ -258,8 +261,8 @@ ConfigInvariants::Problems ConfigInvariants::CheckBuildingPositions(const Buildi
 
 const std::vector<std::string>& ConfigInvariants::CaptionScenes() {
     static const std::vector<std::string> scenes = {
-        "Intro1",       "MultipleOrders", "FirstProducer", "CheckRewards",   "NeedWheat",
-        "DriverIntro",  "BakeryInstall",  "HouseInstall",  "SchoolInstall",
+        "Intro1",      "MultipleOrders", "FirstProducer", "CheckRewards",  "NeedWheat",
+        "DriverIntro", "BakeryInstall",  "HouseInstall",  "SchoolInstall",
     };
     return scenes;
 }

@@ -32,8 +32,8 @@
 enum class InfoLine {
     Always,
     Never,
-    UnlessFallenBack,        // after a downloaded copy, or a shipped copy read because there was none
-    OnlyWithoutDownload,     // after a shipped copy read because there was no downloaded copy
+    UnlessFallenBack,     // after a downloaded copy, or a shipped copy read because there was none
+    OnlyWithoutDownload,  // after a shipped copy read because there was no downloaded copy
 };
 
 struct ConfigFile {
@@ -49,9 +49,8 @@ constexpr std::string_view kConfigFolder = "Configs";
 constexpr ConfigFile kCommonInfo{ConfigType::CommonInfoConfig, "common_info_config.bin", InfoLine::Always};
 constexpr ConfigFile kBasicItems{ConfigType::BasicItem, "ItemConfigs/BasicItemConfig/basic_items_config.bin",
                                  InfoLine::Always};
-constexpr ConfigFile kProducerSpawners{ConfigType::ProduceSpawner,
-                                       "ItemConfigs/ProducerSpawnerConfig/producer_spawners_config.bin",
-                                       InfoLine::Always};
+constexpr ConfigFile kProducerSpawners{
+    ConfigType::ProduceSpawner, "ItemConfigs/ProducerSpawnerConfig/producer_spawners_config.bin", InfoLine::Always};
 constexpr ConfigFile kChests{ConfigType::Chests, "ItemConfigs/ChestConfig/chests_config.bin", InfoLine::Always};
 constexpr ConfigFile kConsumables{ConfigType::Consumables, "ItemConfigs/ConsumableConfig/consumables_config.bin",
                                   InfoLine::Always};
@@ -64,15 +63,13 @@ constexpr ConfigFile kTasks{ConfigType::TaskConfig, "tasks_config.bin", InfoLine
 constexpr ConfigFile kAuxTasks{ConfigType::AuxTaskConfig, "aux_tasks_config.bin", InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kCoinShop{ConfigType::CoinShopConfig, "coins_shop_config.bin", InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kGemShop{ConfigType::GemShopConfig, "gems_shop_config.bin", InfoLine::OnlyWithoutDownload};
-constexpr ConfigFile kChestShop{ConfigType::ChestShopConfig, "chests_shop_config.bin",
-                                InfoLine::OnlyWithoutDownload};
+constexpr ConfigFile kChestShop{ConfigType::ChestShopConfig, "chests_shop_config.bin", InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kEnergyBuy{ConfigType::EnergyBuyConfig, "energy_buy_config.bin", InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kDailyDeals{ConfigType::DailyDealsConfig, "daily_deals_shop_config.bin",
                                  InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kCaptions{ConfigType::CaptionsConfig, "captions_config.bin", InfoLine::OnlyWithoutDownload};
 constexpr ConfigFile kWalkIn{ConfigType::WalkinTasks, "walk_in_config.bin", InfoLine::Always};
-constexpr ConfigFile kFixedPositions{ConfigType::FixedPositionsConfig, "fixed_positions_config.bin",
-                                     InfoLine::Always};
+constexpr ConfigFile kFixedPositions{ConfigType::FixedPositionsConfig, "fixed_positions_config.bin", InfoLine::Always};
 
 const ConfigFile* ShopFile(ShopSection section) {
     switch (section) {
@@ -170,8 +167,7 @@ std::shared_ptr<const Record> ConfigStore::Read(const ConfigFile& file, Convert 
     configVersions[file.type] = loaded->version;
     downloadPaths[file.type] = downloaded.string();
 
-    const bool info = file.infoLine == InfoLine::Always ||
-                      (file.infoLine == InfoLine::UnlessFallenBack && !fellBack) ||
+    const bool info = file.infoLine == InfoLine::Always || (file.infoLine == InfoLine::UnlessFallenBack && !fellBack) ||
                       (file.infoLine == InfoLine::OnlyWithoutDownload && !hadDownload);
     if (info) {
         spdlog::info("ConfigName: {} ConfigVersion: {}", typeName, loaded->version);
@@ -229,8 +225,12 @@ ConfigStore::ChainList ConfigStore::ReadChains(ChainList& cache, const ConfigFil
     return cache;
 }
 
-ConfigStore::ChainList ConfigStore::GetBasicItemsConfig() { return ReadChains(cachedBasicItemsConfig_, kBasicItems); }
-ConfigStore::ChainList ConfigStore::GetChestsConfig() { return ReadChains(cachedChestsConfig_, kChests); }
+ConfigStore::ChainList ConfigStore::GetBasicItemsConfig() {
+    return ReadChains(cachedBasicItemsConfig_, kBasicItems);
+}
+ConfigStore::ChainList ConfigStore::GetChestsConfig() {
+    return ReadChains(cachedChestsConfig_, kChests);
+}
 ConfigStore::ChainList ConfigStore::GetConsumableConfig() {
     return ReadChains(cachedConsumableConfig_, kConsumables);
 }
@@ -239,15 +239,18 @@ ConfigStore::ChainList ConfigStore::GetProducerSpawnerConfig() {
 }
 
 std::shared_ptr<const CommonInfoConfig> ConfigStore::GetCommonInfoConfig() {
-    return Cached<packets::CommonInfoFBS>(cachedCommonInfoConfig_, kCommonInfo, FbsToStruct::GetCommonInfoConfigFromFbs);
+    return Cached<packets::CommonInfoFBS>(cachedCommonInfoConfig_, kCommonInfo,
+                                          FbsToStruct::GetCommonInfoConfigFromFbs);
 }
 
 std::shared_ptr<const EnergyBuyConfig> ConfigStore::GetEnergyBuyConfig() {
-    return Cached<packets::EnergyBuyConfigFBS>(cachedEnergyBuyConfig_, kEnergyBuy, FbsToStruct::GetEnergyBuyConfigFromFbs);
+    return Cached<packets::EnergyBuyConfigFBS>(cachedEnergyBuyConfig_, kEnergyBuy,
+                                               FbsToStruct::GetEnergyBuyConfigFromFbs);
 }
 
 std::shared_ptr<const DailyDealsConfig> ConfigStore::GetDailyDealsConfig() {
-    return Cached<packets::DailyDealsConfigFBS>(cachedDailyDealsConfig_, kDailyDeals, FbsToStruct::GetDailyDealsConfigFromFbs);
+    return Cached<packets::DailyDealsConfigFBS>(cachedDailyDealsConfig_, kDailyDeals,
+                                                FbsToStruct::GetDailyDealsConfigFromFbs);
 }
 
 std::shared_ptr<const TasksConfig> ConfigStore::GetTasksConfig() {
@@ -259,11 +262,13 @@ std::shared_ptr<const AuxTasksConfig> ConfigStore::GetAuxTasksConfig() {
 }
 
 std::shared_ptr<const SellItemConfig> ConfigStore::GetSellItemsConfig() {
-    return Cached<packets::SellItemConfigFBS>(cachedSellItemsConfig_, kSellItems, FbsToStruct::GetSellItemConfigFromFbs);
+    return Cached<packets::SellItemConfigFBS>(cachedSellItemsConfig_, kSellItems,
+                                              FbsToStruct::GetSellItemConfigFromFbs);
 }
 
 std::shared_ptr<const LockedItemsPositionConfig> ConfigStore::GetLockedItemsPositionConfig() {
-    return Cached<packets::LockedItemsPositionConfigFBS>(cachedLockedItemsPositionConfig_, kLockedItems, FbsToStruct::GetLockedItemsPositionConfigFromFbs);
+    return Cached<packets::LockedItemsPositionConfigFBS>(cachedLockedItemsPositionConfig_, kLockedItems,
+                                                         FbsToStruct::GetLockedItemsPositionConfigFromFbs);
 }
 
 std::shared_ptr<const CaptionsConfig> ConfigStore::GetCaptionsConfig() {
@@ -271,22 +276,26 @@ std::shared_ptr<const CaptionsConfig> ConfigStore::GetCaptionsConfig() {
 }
 
 std::shared_ptr<const BuildingsConfig> ConfigStore::GetBuildingsConfig() {
-    return Cached<packets::BuildingsConfigFBS>(cachedBuildingsConfig_, kBuildings, FbsToStruct::GetBuildingsConfigFromFbs);
+    return Cached<packets::BuildingsConfigFBS>(cachedBuildingsConfig_, kBuildings,
+                                               FbsToStruct::GetBuildingsConfigFromFbs);
 }
 
 std::shared_ptr<const WalkInTasksConfig> ConfigStore::GetWalkInTasksConfig() {
-    return Cached<packets::WalkInTasksConfigFBS>(cachedWalkInTasksConfig_, kWalkIn, FbsToStruct::GetWalkInTasksConfigFromFbs);
+    return Cached<packets::WalkInTasksConfigFBS>(cachedWalkInTasksConfig_, kWalkIn,
+                                                 FbsToStruct::GetWalkInTasksConfigFromFbs);
 }
 
 std::shared_ptr<const FixedPositionsConfig> ConfigStore::GetFixedPositionsConfig() {
-    return Cached<packets::FixedPositionsConfigFBS>(cachedFixedPositionsConfig_, kFixedPositions, FbsToStruct::GetFixedPositionsConfigFromFbs);
+    return Cached<packets::FixedPositionsConfigFBS>(cachedFixedPositionsConfig_, kFixedPositions,
+                                                    FbsToStruct::GetFixedPositionsConfigFromFbs);
 }
 
 std::shared_ptr<const XPLevelConfig> ConfigStore::GetXpLevelConfig() {
     if (cachedXpLevelConfig_ && !forceReadAgain) {
         return cachedXpLevelConfig_;
     }
-    cachedXpLevelConfig_ = Read<packets::XPLevelConfigFBS, XPLevelConfig>(kXpLevels, FbsToStruct::GetXpLevelConfigFromFbs);
+    cachedXpLevelConfig_ =
+        Read<packets::XPLevelConfigFBS, XPLevelConfig>(kXpLevels, FbsToStruct::GetXpLevelConfigFromFbs);
 
     auto counts = std::make_shared<BuildingCountsByLevel>();
     for (const XpAndLevel& level : cachedXpLevelConfig_->levels) {

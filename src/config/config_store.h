@@ -89,8 +89,7 @@ private:
     template <class Root, class Record, class Convert>
     std::shared_ptr<const Record> Read(const ConfigFile& file, Convert convert);
     template <class Root, class Record, class Convert>
-    std::shared_ptr<const Record> Cached(std::shared_ptr<const Record>& cache, const ConfigFile& file,
-                                         Convert convert);
+    std::shared_ptr<const Record> Cached(std::shared_ptr<const Record>& cache, const ConfigFile& file, Convert convert);
     ChainList ReadChains(ChainList& cache, const ConfigFile& file);
 
     std::filesystem::path shippedFolder_;

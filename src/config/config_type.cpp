@@ -6,11 +6,27 @@
 namespace {
 
 constexpr std::array<std::string_view, 21> kNames = {
-    "None",           "BasicItem",        "ProduceSpawner",   "Chests",          "Consumables",
-    "BuildingsConfig", "SellItemConfig",  "XpLevelConfig",    "LockedItemPositionConfig",
-    "TaskConfig",     "AuxTaskConfig",    "CoinShopConfig",   "GemShopConfig",   "ChestShopConfig",
-    "EnergyBuyConfig", "DailyDealsConfig", "ShopPackages",    "CaptionsConfig",  "WalkinTasks",
-    "FixedPositionsConfig", "CommonInfoConfig",
+    "None",
+    "BasicItem",
+    "ProduceSpawner",
+    "Chests",
+    "Consumables",
+    "BuildingsConfig",
+    "SellItemConfig",
+    "XpLevelConfig",
+    "LockedItemPositionConfig",
+    "TaskConfig",
+    "AuxTaskConfig",
+    "CoinShopConfig",
+    "GemShopConfig",
+    "ChestShopConfig",
+    "EnergyBuyConfig",
+    "DailyDealsConfig",
+    "ShopPackages",
+    "CaptionsConfig",
+    "WalkinTasks",
+    "FixedPositionsConfig",
+    "CommonInfoConfig",
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/config_format_error.h"
+#include "schema/aux_tasks_config_generated.h"
 #include "schema/buildings_config_generated.h"
 #include "schema/captions_config_generated.h"
 #include "schema/common_info_generated.h"
@@ -14,7 +15,6 @@
 #include "schema/sell_item_config_generated.h"
 #include "schema/shop_config_generated.h"
 #include "schema/tasks_config_generated.h"
-#include "schema/aux_tasks_config_generated.h"
 #include "schema/walk_in_tasks_config_generated.h"
 #include "schema/xp_level_config_generated.h"
 

@@ -39,7 +39,7 @@ public:
 // The output of one producer level.
 class ProducerSpawnerConfig {
 public:
-    std::vector<IntKeyValue> countVsProb;        // key: count
+    std::vector<IntKeyValue> countVsProb;       // key: count
     std::vector<StringIntKeyValue> itemVsProb;  // key: item id
 };
 
