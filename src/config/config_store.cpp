@@ -1,7 +1,5 @@
 #include "config/config_store.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <type_traits>
 #include <utility>
@@ -11,7 +9,8 @@
 
 #include "config/config_invariants.h"
 #include "config/fbs_to_struct.h"
-#include "config/shipped_config_error.h"
+#include "platform/files.h"
+#include "platform/startup_error.h"
 #include "schema/aux_tasks_config_generated.h"
 #include "schema/buildings_config_generated.h"
 #include "schema/captions_config_generated.h"
@@ -155,12 +154,12 @@ std::shared_ptr<const Record> ConfigStore::Read(const ConfigFile& file, Convert 
     if (!loaded) {
         auto bytes = ReadStreamingAsset(shipped);
         if (!bytes) {
-            throw ShippedConfigError(fmt::format("The configuration file {} is missing.", shipped.string()));
+            throw platform::StartupError(fmt::format("The configuration file {} is missing.", shipped.string()));
         }
         std::string why;
         loaded = Load<Root, Record>(std::move(*bytes), file.type, convert, why);
         if (!loaded) {
-            throw ShippedConfigError(fmt::format("The configuration file {} is damaged: {}.", shipped.string(), why));
+            throw platform::StartupError(fmt::format("The configuration file {} is damaged: {}.", shipped.string(), why));
         }
     }
 
@@ -176,15 +175,7 @@ std::shared_ptr<const Record> ConfigStore::Read(const ConfigFile& file, Convert 
 }
 
 std::optional<std::vector<std::uint8_t>> ConfigStore::ReadStreamingAsset(const std::filesystem::path& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return platform::ReadFile(filePath);
 }
 
 void ConfigStore::Initialize() {

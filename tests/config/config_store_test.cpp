@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/fixture_files.h"
-#include "config/shipped_config_error.h"
+#include "platform/startup_error.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(ConfigStoreTest, AMissingOrDamagedShippedFileStopsTheStartNamingIt) {
     try {
         store.GetXpLevelConfig();
         FAIL() << "no error";
-    } catch (const ShippedConfigError& error) {
+    } catch (const platform::StartupError& error) {
         EXPECT_THAT(error.what(), HasSubstr("xp_level_config.bin is missing"));
     }
 
@@ -129,14 +129,14 @@ TEST_F(ConfigStoreTest, AMissingOrDamagedShippedFileStopsTheStartNamingIt) {
     try {
         store.GetCaptionsConfig();
         FAIL() << "no error";
-    } catch (const ShippedConfigError& error) {
+    } catch (const platform::StartupError& error) {
         EXPECT_THAT(error.what(), HasSubstr("captions_config.bin is damaged"));
         EXPECT_THAT(error.what(), HasSubstr("character Mira of caption scene Intro1 is listed twice"));
     }
 
     // A chain list that fails keeps the empty list it started with.
     std::filesystem::remove(folders.Shipped("ItemConfigs/ChestConfig/chests_config.bin"));
-    EXPECT_THROW(store.GetChestsConfig(), ShippedConfigError);
+    EXPECT_THROW(store.GetChestsConfig(), platform::StartupError);
     ASSERT_TRUE(store.GetChestsConfig());
     EXPECT_TRUE(store.GetChestsConfig()->empty());
 }
