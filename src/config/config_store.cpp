@@ -159,7 +159,8 @@ std::shared_ptr<const Record> ConfigStore::Read(const ConfigFile& file, Convert 
         std::string why;
         loaded = Load<Root, Record>(std::move(*bytes), file.type, convert, why);
         if (!loaded) {
-            throw platform::StartupError(fmt::format("The configuration file {} is damaged: {}.", shipped.string(), why));
+            throw platform::StartupError(
+                fmt::format("The configuration file {} is damaged: {}.", shipped.string(), why));
         }
     }
 

@@ -3,7 +3,8 @@
 // out. A copy downloaded into the persistent data folder is preferred to the copy shipped with the game; a
 // downloaded copy that does not verify, does not convert, carries another file's type or breaks a rule of its
 // file is logged and the shipped copy is read instead. A shipped copy that is missing or fails the same checks
-// throws platform::StartupError naming the file: the game cannot start without it. The store records the version and the download path of every file read, by type.
+// throws platform::StartupError naming the file: the game cannot start without it. The store records the version and
+// the download path of every file read, by type.
 //
 // Records are shared and never change: a getter returns the same record until a forced read replaces it, and a
 // holder of a former record keeps it.
