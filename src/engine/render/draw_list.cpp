@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/geometry.h"
 #include "engine/render/sprite_batch.h"
 
 namespace engine {
@@ -25,20 +26,24 @@ void DrawList::Clear() {
     sorted_.clear();
     nodes_.clear();
     masks_.clear();
+    masksSorted_ = false;
     openGroups_.clear();
 }
 
-void DrawList::Add(const SortKey& key, const DrawStyle& style, size_t firstQuad) {
-    if (firstQuad >= quads_.size()) return;
+Bounds2D DrawList::Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner) {
+    if (firstQuad >= quads_.size()) return {};
     int scope = openGroups_.empty() ? -1 : openGroups_.back();
-    entries_.push_back({key, style, static_cast<std::uint32_t>(firstQuad),
-                        static_cast<std::uint32_t>(quads_.size() - firstQuad), scope});
+    auto count = static_cast<std::uint32_t>(quads_.size() - firstQuad);
+    Bounds2D bounds = QuadsBounds(std::span(quads_).subspan(firstQuad, count));
+    entries_.push_back({key, style, static_cast<std::uint32_t>(firstQuad), count, scope, owner, bounds});
     nodes_.push_back({key, scope, static_cast<int>(entries_.size()) - 1});
+    return bounds;
 }
 
 void DrawList::AddMask(const Texture* texture, float alphaCutoff, size_t firstQuad) {
     if (firstQuad >= quads_.size()) return;
     int scope = openGroups_.empty() ? -1 : openGroups_.back();
+    masksSorted_ = false;
     masks_.push_back({scope, texture, alphaCutoff, static_cast<std::uint32_t>(firstQuad),
                       static_cast<std::uint32_t>(quads_.size() - firstQuad)});
 }
@@ -53,7 +58,7 @@ void DrawList::CloseGroup() {
     if (!openGroups_.empty()) openGroups_.pop_back();
 }
 
-void DrawList::Sort() {
+void DrawList::Sort(const Bounds2D* view) {
     openGroups_.clear();
     const int n = static_cast<int>(nodes_.size());
     // Bucket the nodes by parent (bucket 0 is the top, bucket i + 1 the group at node i), keeping their order.
@@ -87,13 +92,17 @@ void DrawList::Sort() {
         }
         const Node& node = nodes_[children_[top.next++]];
         if (node.entry >= 0) {
-            sorted_.push_back(entries_[node.entry]);
+            const Entry& e = entries_[node.entry];
+            if (!view || e.bounds.Overlaps(*view)) sorted_.push_back(e);
         } else {
             int bucket = children_[top.next - 1] + 1;
             stack.push_back({bucketStart_[bucket], bucketStart_[bucket + 1]});
         }
     }
-    std::stable_sort(masks_.begin(), masks_.end(), [](const Mask& a, const Mask& b) { return a.scope < b.scope; });
+    if (!masksSorted_) {
+        std::stable_sort(masks_.begin(), masks_.end(), [](const Mask& a, const Mask& b) { return a.scope < b.scope; });
+        masksSorted_ = true;
+    }
 }
 
 void DrawList::DrawMasks(SpriteBatch& batch, int scope) const {

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/bounds2d.h"
 #include "engine/render/material.h"
 #include "engine/render/quad.h"
 
@@ -43,6 +44,8 @@ public:
         std::uint32_t firstQuad = 0;
         std::uint32_t quadCount = 0;
         int scope = -1;  // the group it belongs to, -1 for none
+        int owner = -1;  // the caller's own tag for what added it
+        Bounds2D bounds;
     };
 
     void Clear();
@@ -51,7 +54,8 @@ public:
     std::vector<Quad>& Quads() { return quads_; }
     const std::vector<Quad>& Quads() const { return quads_; }
 
-    void Add(const SortKey& key, const DrawStyle& style, size_t firstQuad);
+    // Returns the entry's bounds; an entry without quads is not added.
+    Bounds2D Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner = -1);
     // A mask shape: where its picture's alpha exceeds the cut-off, entries of its scope count as inside.
     void AddMask(const Texture* texture, float alphaCutoff, size_t firstQuad);
 
@@ -59,8 +63,11 @@ public:
     void OpenGroup(const SortKey& key);
     void CloseGroup();
 
-    // Puts the entries in drawing order; Entries() then lists them back to front.
-    void Sort();
+    // Puts the entries in drawing order; Entries() then lists them back to front, leaving out those that do not
+    // overlap `view` when one is given. May be called again with another view.
+    void Sort(const Bounds2D* view = nullptr);
+    // Everything added, in the order it was added.
+    const std::vector<Entry>& Added() const { return entries_; }
     const std::vector<Entry>& Entries() const { return sorted_; }
     size_t MaskCount() const { return masks_.size(); }
 
@@ -91,6 +98,7 @@ private:
     std::vector<int> openGroups_;  // node indices
     std::vector<int> children_;    // scratch for Sort
     std::vector<int> bucketStart_;
+    bool masksSorted_ = false;
 };
 
 }  // namespace engine

@@ -27,6 +27,9 @@ class ParticleSimulation {
 public:
     ParticleSimulation(ParticleSettings settings, std::uint64_t seed);
 
+    // Starts the generator again from a seed.
+    void Reseed(std::uint64_t seed) { random_ = ParticleRandom(seed); }
+
     ParticleSettings& Settings() { return settings_; }
     const ParticleSettings& Settings() const { return settings_; }
 

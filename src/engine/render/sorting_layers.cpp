@@ -17,14 +17,14 @@ void SortingLayers::SetOrder(const std::vector<std::string>& names) {
     for (const std::string& n : names)
         if (!index_.contains(n) && std::find(names_.begin(), names_.end(), n) == names_.end()) names_.push_back(n);
     for (int i = 0; i < static_cast<int>(names_.size()); ++i) index_.emplace(names_[i], i);
-    defaultIndex_ = index_.at(std::string(kDefault));
+    defaultIndex_ = index_.find(kDefault)->second;
     reported_.clear();
     ++version_;
 }
 
 int SortingLayers::IndexOf(std::string_view name) {
     if (name.empty()) return defaultIndex_;
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     if (it != index_.end()) return it->second;
     if (reported_.emplace(name).second)
         spdlog::warn("Unknown sorting layer \"{}\"; drawing it in \"{}\"", name, kDefault);
@@ -32,7 +32,7 @@ int SortingLayers::IndexOf(std::string_view name) {
 }
 
 bool SortingLayers::Has(std::string_view name) const {
-    return index_.contains(std::string(name));
+    return index_.contains(name);
 }
 
 }  // namespace engine

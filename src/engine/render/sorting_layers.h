@@ -26,9 +26,13 @@ public:
     unsigned Version() const { return version_; }
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     std::vector<std::string> names_;
-    std::unordered_map<std::string, int> index_;
-    std::unordered_set<std::string> reported_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> index_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> reported_;
     int defaultIndex_ = 0;
     unsigned version_ = 0;
 };

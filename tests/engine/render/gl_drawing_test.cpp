@@ -147,13 +147,13 @@ TEST_F(GlDrawing, MasksHideWhatTheyShouldPerScope) {
         EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
             << "at " << x << "," << y << ": " << got.r << " " << got.g << " " << got.b;
     };
-    expect(10, 10, {255, 0, 0, 255});    // red inside the top mask, not blue: the group's mask covers it
+    expect(10, 10, {255, 0, 0, 255});      // red inside the top mask, not blue: the group's mask covers it
     expect(50, 10, {255, 255, 255, 255});  // outside the top mask, inside the group's: nothing
-    expect(50, 56, {0, 0, 255, 255});    // blue outside the group's mask
-    expect(10, 56, {0, 0, 255, 255});    // blue over red
-    expect(10, 44, {0, 255, 0, 255});    // green inside the top mask
-    expect(50, 44, {0, 0, 255, 255});    // no green outside it
-    expect(4, 4, {255, 0, 0, 255});      // the faint mask hid its member
+    expect(50, 56, {0, 0, 255, 255});      // blue outside the group's mask
+    expect(10, 56, {0, 0, 255, 255});      // blue over red
+    expect(10, 44, {0, 255, 0, 255});      // green inside the top mask
+    expect(50, 44, {0, 0, 255, 255});      // no green outside it
+    expect(4, 4, {255, 0, 0, 255});        // the faint mask hid its member
 }
 
 TEST_F(GlDrawing, ClipsNestAndCutTheDrawing) {
