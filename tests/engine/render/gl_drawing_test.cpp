@@ -6,7 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
-#include "engine/render/offscreen_context.h"
+#include "engine/render/gl_test_context.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_batch.h"
@@ -23,17 +23,9 @@ struct Rgba {
 
 class GlDrawing : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        context_ = OffscreenContext::Create({16, 16}, &error).release();
-        if (!context_) FAIL() << "no GLES 3 context: " << error;
-    }
-    static void TearDownTestSuite() {
-        delete context_;
-        context_ = nullptr;
-    }
     void SetUp() override {
-        ASSERT_NE(context_, nullptr);
+        std::string error;
+        ASSERT_NE(testing_support::SharedGlContext(&error), nullptr) << "no GLES 3 context: " << error;
         target_ = std::make_unique<RenderTarget>(kSize);
         ASSERT_TRUE(target_->Valid());
         batch_ = std::make_unique<SpriteBatch>();
@@ -59,12 +51,9 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
-    static OffscreenContext* context_;
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<SpriteBatch> batch_;
 };
-
-OffscreenContext* GlDrawing::context_ = nullptr;
 
 TEST_F(GlDrawing, FilteredEdgesOfAPictureHaveNoDarkFringe) {
     // Opaque red beside a fully transparent black texel, as a PNG stores them: straight alpha, no bleed.
