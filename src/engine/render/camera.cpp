@@ -1,0 +1,36 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+Camera* Camera::WithTag(const World& world, std::string_view tag) {
+    Object* o = world.FindWithTag(tag);
+    return o ? o->Get<Camera>() : nullptr;
+}
+
+OrthoView Camera::View() const {
+    return {transform().Position(), orthographicSize, world().input().ScreenSize()};
+}
+
+glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {
+    glm::vec3 w = View().ScreenToWorld({screen, 0.0f});
+    return {w.x, w.y, 0.0f};
+}
+
+glm::vec2 Camera::WorldToScreen(glm::vec3 world) const {
+    glm::vec3 s = View().WorldToScreen(world);
+    return {s.x, s.y};
+}
+
+void Camera::OnEnable() {
+    world().GetSystem<RenderSystem>().AddCamera(*this);
+}
+
+void Camera::OnDisable() {
+    world().GetSystem<RenderSystem>().RemoveCamera(*this);
+}
+
+}  // namespace engine

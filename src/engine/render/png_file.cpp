@@ -1,0 +1,72 @@
+#include "engine/render/png_file.h"
+
+#include <memory>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+#include <stb_image_write.h>
+
+namespace engine {
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::uint8_t Premultiply(std::uint8_t c, std::uint8_t a) {
+    return static_cast<std::uint8_t>((c * a + 127) / 255);
+}
+
+std::uint8_t Unpremultiply(std::uint8_t c, std::uint8_t a) {
+    if (a == 0) return 0;
+    int v = (c * 255 + a / 2) / a;
+    return static_cast<std::uint8_t>(v > 255 ? 255 : v);
+}
+
+}  // namespace
+
+std::optional<Image> LoadPng(const std::filesystem::path& path) {
+    SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) {
+        spdlog::error("Cannot read the picture {}: {}", path.string(), IMG_GetError());
+        return std::nullopt;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        spdlog::error("Cannot convert the picture {}: {}", path.string(), SDL_GetError());
+        return std::nullopt;
+    }
+    Image image(rgba->w, rgba->h);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        std::uint8_t* dst = image.Row(y);
+        for (int x = 0; x < rgba->w; ++x) {
+            std::uint8_t a = src[x * 4 + 3];
+            dst[x * 4 + 0] = Premultiply(src[x * 4 + 0], a);
+            dst[x * 4 + 1] = Premultiply(src[x * 4 + 1], a);
+            dst[x * 4 + 2] = Premultiply(src[x * 4 + 2], a);
+            dst[x * 4 + 3] = a;
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    image.version = 1;
+    return image;
+}
+
+bool SavePng(const Image& image, const std::filesystem::path& path) {
+    if (image.width <= 0 || image.height <= 0) return false;
+    std::vector<std::uint8_t> straight(image.pixels.size());
+    for (size_t i = 0; i < straight.size(); i += 4) {
+        std::uint8_t a = image.pixels[i + 3];
+        for (int c = 0; c < 3; ++c) straight[i + c] = Unpremultiply(image.pixels[i + c], a);
+        straight[i + 3] = a;
+    }
+    int ok = stbi_write_png(path.c_str(), image.width, image.height, 4, straight.data(), image.width * 4);
+    if (!ok) spdlog::error("Cannot write the picture {}", path.string());
+    return ok != 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/draw_list.h"
+
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+// A script of what the scene walk submits: pictures, and groups opened and closed around them.
+struct Pic {
+    char label;
+    SortKey key;
+};
+struct Open {
+    SortKey key;
+};
+struct Close {};
+using Step = std::variant<Pic, Open, Close>;
+
+SortKey K(int layer, int order = 0) {
+    return {layer, order, false, 0.0f};
+}
+SortKey Y(float y, int layer = 0, int order = 0) {
+    return {layer, order, true, y};
+}
+
+std::string DrawOrder(const std::vector<Step>& steps) {
+    DrawList list;
+    std::string labels;
+    for (const Step& s : steps) {
+        if (const Pic* p = std::get_if<Pic>(&s)) {
+            size_t first = list.Quads().size();
+            list.Quads().push_back({});
+            list.Add(p->key, {}, first);
+            labels.push_back(p->label);
+        } else if (const Open* o = std::get_if<Open>(&s)) {
+            list.OpenGroup(o->key);
+        } else {
+            list.CloseGroup();
+        }
+    }
+    list.Sort();
+    std::string order;
+    for (const DrawList::Entry& e : list.Entries()) order.push_back(labels[e.firstQuad]);
+    return order;
+}
+
+TEST(DrawListSorting, BackToFront) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"layers in their configured order", {Pic{'a', K(2)}, Pic{'b', K(0)}, Pic{'c', K(1)}}, "bca"},
+        {"order within a layer", {Pic{'a', K(1, 5)}, Pic{'b', K(1, -3)}, Pic{'c', K(1, 0)}}, "bca"},
+        {"equal keys keep their submission order", {Pic{'a', K(0, 1)}, Pic{'b', K(0, 1)}, Pic{'c', K(0, 1)}}, "abc"},
+        {"lower on the screen draws in front", {Pic{'a', Y(1.0f)}, Pic{'b', Y(-1.0f)}, Pic{'c', Y(0.0f)}}, "acb"},
+        {"equal depths keep their order", {Pic{'a', Y(0.5f)}, Pic{'b', Y(0.5f)}}, "ab"},
+        {"depth-sorted over unsorted at equal layer and order", {Pic{'a', Y(-9.0f)}, Pic{'b', K(0)}}, "ba"},
+        {"layer and order before depth",
+         {Pic{'a', Y(-5.0f, 0, 1)}, Pic{'b', Y(5.0f, 1, 0)}, Pic{'c', Y(9.0f, 0, 2)}},
+         "acb"},
+        {"a group sorts as one unit by its own key",
+         {Pic{'x', K(2)}, Open{K(1)}, Pic{'a', K(5)}, Pic{'b', K(0)}, Close{}, Pic{'y', K(0)}},
+         "ybax"},
+        {"items by depth, each with its shadow under its picture",
+         {Open{Y(0.0f, 1)}, Pic{'P', K(1, 0)}, Pic{'S', K(1, -1)}, Close{}, Open{Y(-1.0f, 1)}, Pic{'p', K(1, 0)},
+          Pic{'s', K(1, -1)}, Close{}},
+         "SPsp"},
+        {"nested groups",
+         {Open{K(0)}, Pic{'a', K(3)}, Open{K(1)}, Pic{'b', K(9)}, Pic{'c', K(0)}, Close{}, Pic{'d', K(2)}, Close{},
+          Pic{'e', K(0, -1)}},
+         "ecbda"},
+        {"an empty group draws nothing", {Open{K(0)}, Close{}, Pic{'a', K(0)}}, "a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DrawOrder(c.steps), c.expected) << c.what;
+}
+
+TEST(DrawListSorting, MasksAndEntriesTakeTheScopeOfTheInnermostGroup) {
+    DrawList list;
+    auto add = [&](bool mask) {
+        size_t first = list.Quads().size();
+        list.Quads().push_back({});
+        if (mask)
+            list.AddMask(nullptr, 0.5f, first);
+        else
+            list.Add(K(0), {.mask = MaskInteraction::VisibleInside}, first);
+    };
+    add(false);
+    list.OpenGroup(K(0));
+    add(true);
+    add(false);
+    list.CloseGroup();
+    add(true);
+    list.Sort();
+    ASSERT_EQ(list.Entries().size(), 2u);
+    EXPECT_EQ(list.Entries()[0].scope, -1);
+    EXPECT_GE(list.Entries()[1].scope, 0);
+    EXPECT_EQ(list.MaskCount(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
