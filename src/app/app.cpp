@@ -3,8 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_render_system.h"
 #include "platform/preferences.h"
 
 namespace app {
@@ -16,6 +19,9 @@ App::App(AppParts parts) : parts_(std::move(parts)) {
     world_.GetSystem<engine::AudioSystem>().Open({parts_.host.assetFolder.string(), true});
     world_.GetSystem<engine::EventSystem>();
     world_.GetSystem<engine::LayoutSystem>();
+    world_.GetSystem<engine::TweenSystem>();
+    world_.GetSystem<engine::RenderSystem>();
+    world_.GetSystem<engine::UiRenderSystem>();
 }
 
 App::~App() = default;
