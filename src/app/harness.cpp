@@ -1,5 +1,11 @@
 #include "app/harness.h"
 
+#include <spdlog/spdlog.h>
+
+#include "engine/render/offscreen_context.h"
+#include "engine/render/png_file.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
 #include "platform/files.h"
 
 namespace app {
@@ -125,6 +131,28 @@ void Harness::Restart() {
     preferences_->Save();
     preferences_.reset();
     Start();
+}
+
+bool Harness::Screenshot(const std::filesystem::path& png) {
+    // One hidden drawing context for the whole program: contexts are costly, and textures belong to the one that
+    // first drew them.
+    static std::string reason;
+    static std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create({16, 16}, &reason);
+    if (!context) {
+        spdlog::error("no screenshot: {}", reason);
+        return false;
+    }
+    context->MakeCurrent();
+    engine::RenderTarget target(options_.screen);
+    if (!target.Valid()) return false;
+    auto& render = World().GetSystem<engine::RenderSystem>();
+    render.SetTarget(&target);
+    World().SetDrawing(true);
+    Frames(1);
+    World().SetDrawing(false);
+    render.SetTarget(nullptr);
+    engine::RenderTarget::BindScreen();
+    return engine::SavePng(target.Read(), png);
 }
 
 }  // namespace app

@@ -49,6 +49,9 @@ public:
     void Background(double awaySeconds);
     // Ends the run as a phone would (background, then quit) and starts a new one on the same data folder.
     void Restart();
+    // Draws the next frame into a picture of the screen's size and writes it as a PNG. False, with the reason
+    // logged, when no drawing context can be had here.
+    bool Screenshot(const std::filesystem::path& png);
 
 private:
     void Start();

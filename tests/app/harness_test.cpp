@@ -70,3 +70,18 @@ TEST(Harness, RestartIsANewRunOnTheSameDataFolder) {
     EXPECT_EQ(h.World().Local<Flag>().value, 0);
     EXPECT_EQ(h.World().GetHost().preferences->GetInt("kept", 0), 9);
 }
+
+TEST(Harness, DrawsAFrameToAPicture) {
+    app::Harness h({FreshFolder("shot")});
+    auto& root = h.World().CreateObject("Canvas");
+    root.Add<engine::Canvas>();
+    auto& panel = h.World().CreateObject("panel", &root);
+    panel.transform().SetAnchors({0, 0}, {1, 1});
+    panel.transform().SetSizeDelta({0, 0});
+    panel.Add<engine::Graphic>();  // a plain graphic draws nothing
+    h.Frames(1);
+    const auto png = FreshFolder("shot-file") / "frame.png";
+    std::filesystem::create_directories(png.parent_path());
+    if (!h.Screenshot(png)) GTEST_SKIP() << "no drawing context here";
+    EXPECT_GT(std::filesystem::file_size(png), 100u);
+}
