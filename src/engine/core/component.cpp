@@ -24,8 +24,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled) {
         world().AwakeAndEnable(*this);
     } else if (enabledHookRan_) {
-        enabledHookRan_ = false;
-        OnDisable();
+        RunDisable();
     }
 }
 
@@ -46,6 +45,16 @@ void Component::StopAllRoutines() {
 }
 bool Component::IsRoutineRunning(std::string_view name) const {
     return world().routines().IsRunning(*this, name);
+}
+
+void Component::RunDisable() {
+    enabledHookRan_ = false;
+    OnDisable();
+    whileEnabled_.clear();
+}
+
+void Component::HoldWhileEnabled(Connection connection) {
+    whileEnabled_.push_back(std::move(connection));
 }
 
 void Component::Destroy() {

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 
 namespace engine {
 
@@ -42,6 +45,9 @@ public:
     // Removes this component at the end of the frame.
     void Destroy();
 
+    // Keeps a subscription for as long as the component stays enabled: it is cut right after OnDisable.
+    void HoldWhileEnabled(Connection connection);
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -60,7 +66,10 @@ public:
 private:
     friend class Object;
     friend class World;
+    void RunDisable();
+
     Object* object_ = nullptr;
+    std::vector<Connection> whileEnabled_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

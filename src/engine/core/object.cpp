@@ -37,10 +37,7 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
             world_->AwakeAndEnable(c);
         } else {
             world_->routines().StopAll(c);
-            if (c.enabledHookRan_) {
-                c.enabledHookRan_ = false;
-                c.OnDisable();
-            }
+            if (c.enabledHookRan_) c.RunDisable();
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);

@@ -187,10 +187,7 @@ void World::DestroyPending() {
             Component* c = h.Get();
             if (!c) continue;
             routines_.StopAll(*c);
-            if (c->enabledHookRan_) {
-                c->enabledHookRan_ = false;
-                c->OnDisable();
-            }
+            if (c->enabledHookRan_) c->RunDisable();
             c->destroyed_ = true;
             c->OnDestroy();
             c->EndLife();

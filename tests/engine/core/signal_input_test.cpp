@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/signal.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 
 using namespace engine;
@@ -34,6 +35,28 @@ TEST(Signal, ConnectionEndsWithItsOwner) {
     s.Emit();
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(s.Empty());
+}
+
+TEST(Signal, AHoldWhileEnabledEndsWithDisablingDeactivationAndDestruction) {
+    World world;
+    Signal<> s;
+    int n = 0;
+    Component& c = world.CreateObject("Holder").Add<Component>();
+    auto hold = [&] { c.HoldWhileEnabled(s.Connect([&] { ++n; })); };
+    hold();
+    c.SetEnabled(false);
+    s.Emit();
+    c.SetEnabled(true);
+    hold();
+    c.object().SetActive(false);
+    s.Emit();
+    c.object().SetActive(true);
+    hold();
+    s.Emit();
+    c.object().Destroy();
+    world.Step(0.0);
+    s.Emit();
+    EXPECT_EQ(n, 1);
 }
 
 TEST(Input, TapWithinOneFrameStillShowsBeganThenEnded) {
