@@ -1,0 +1,71 @@
+#pragma once
+// A run of the game's foundation for tests: a world on a simulated clock, a stub device, a data folder of its own
+// and settings with known preference key texts. Restart() ends the run and begins a new one on the same folder.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/run_environment.h"
+#include "engine/sim_run.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/sim/manual_clock.h"
+#include "platform/sim/stub_device.h"
+
+class CoreRun {
+public:
+    static constexpr const char* kKeyText = "reed";
+    static constexpr const char* kKeyFallback = "fern";
+
+    CoreRun() : dataFolder_(MakeFolder()) { Begin(); }
+    ~CoreRun() {
+        sim_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder_, ignored);
+    }
+
+    void Restart() {
+        sim_.reset();
+        Begin();
+    }
+
+    engine::World& world() { return sim_->world; }
+    void Frames(int n, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(dt);
+            sim_->now += dt;
+            sim_->world.Step(sim_->now);
+        }
+    }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+    platform::ManualClock clock;
+    platform::StubDevice device;
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "core-run-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a data folder";
+        return pattern;
+    }
+
+    void Begin() {
+        sim_ = std::make_unique<SimRun>();
+        preferences_ = std::make_unique<platform::FilePreferences>(dataFolder_);
+        RunEnvironment& environment = RunEnvironment::Of(sim_->world);
+        environment.clock = &clock;
+        environment.device = &device;
+        environment.preferences = preferences_.get();
+        environment.settings.prefsKeyText = kKeyText;
+        environment.settings.prefsKeyFallback = kKeyFallback;
+        environment.dataFolder = dataFolder_;
+        const char* assets = std::getenv("VM_ASSET_DIR");
+        environment.assetFolder = assets ? assets : "";
+    }
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<platform::FilePreferences> preferences_;
+    std::unique_ptr<SimRun> sim_;
+};
