@@ -43,8 +43,13 @@ public:
 
     platform::ManualClock clock;
     platform::StubDevice device;
+    std::filesystem::path assetFolder = DefaultAssets();  // taken at every start
 
 private:
+    static std::filesystem::path DefaultAssets() {
+        const char* assets = std::getenv("VM_ASSET_DIR");
+        return assets ? assets : "";
+    }
     static std::filesystem::path MakeFolder() {
         std::string pattern = (std::filesystem::path(::testing::TempDir()) / "core-run-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a data folder";
@@ -61,8 +66,7 @@ private:
         environment.settings.prefsKeyText = kKeyText;
         environment.settings.prefsKeyFallback = kKeyFallback;
         environment.dataFolder = dataFolder_;
-        const char* assets = std::getenv("VM_ASSET_DIR");
-        environment.assetFolder = assets ? assets : "";
+        environment.assetFolder = assetFolder;
     }
 
     std::filesystem::path dataFolder_;
