@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/run_environment.h"
 #include "engine/sim_run.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/settings.h"
 #include "platform/sim/manual_clock.h"
 #include "platform/sim/stub_device.h"
 
@@ -44,6 +44,7 @@ public:
     platform::ManualClock clock;
     platform::StubDevice device;
     std::filesystem::path assetFolder = DefaultAssets();  // taken at every start
+    platform::Settings settings;
 
 private:
     static std::filesystem::path DefaultAssets() {
@@ -59,14 +60,16 @@ private:
     void Begin() {
         sim_ = std::make_unique<SimRun>();
         preferences_ = std::make_unique<platform::FilePreferences>(dataFolder_);
-        RunEnvironment& environment = RunEnvironment::Of(sim_->world);
-        environment.clock = &clock;
-        environment.device = &device;
-        environment.preferences = preferences_.get();
-        environment.settings.prefsKeyText = kKeyText;
-        environment.settings.prefsKeyFallback = kKeyFallback;
-        environment.dataFolder = dataFolder_;
-        environment.assetFolder = assetFolder;
+        settings.prefsKeyText = kKeyText;
+        settings.prefsKeyFallback = kKeyFallback;
+        engine::Host host;
+        host.clock = &clock;
+        host.device = &device;
+        host.preferences = preferences_.get();
+        host.settings = &settings;
+        host.dataFolder = dataFolder_;
+        host.assetFolder = assetFolder;
+        sim_->world.SetHost(std::move(host));
     }
 
     std::filesystem::path dataFolder_;

@@ -1,13 +1,13 @@
 #include "core/device/device_id.h"
 
-#include "core/run_environment.h"
+#include "core/run_host.h"
 
 std::string DeviceID::GetDeviceId() {
-    return RunEnvironment::Current().Device().DeviceId();
+    return run_host::Device().DeviceId();
 }
 
 std::string DeviceID::GetDeviceIdPrefix() {
     const std::string id = GetDeviceId();
-    if (id.size() < kPrefixLength) return RunEnvironment::Current().settings.prefsKeyFallback;
+    if (id.size() < kPrefixLength) return run_host::Settings().prefsKeyFallback;
     return id.substr(0, kPrefixLength);
 }

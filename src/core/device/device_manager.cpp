@@ -1,12 +1,12 @@
 #include "core/device/device_manager.h"
 
 #include "core/device/device_id.h"
-#include "core/run_environment.h"
+#include "core/run_host.h"
 
 namespace Device {
 
 Platforms DeviceManager::GetPlatform() const {
-    const std::string name = RunEnvironment::Current().Device().PlatformName();
+    const std::string name = run_host::Device().PlatformName();
     if (name == "Android") return Platforms::Android;
     if (name == "iOS") return Platforms::iOS;
     if (name == "Darwin" || name == "macOS") return Platforms::OSX;

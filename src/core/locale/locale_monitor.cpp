@@ -7,7 +7,8 @@
 #include "core/locale/locale_config.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
-#include "core/run_environment.h"
+#include "core/run_host.h"
+#include "engine/ui/text_system.h"
 #include "platform/files.h"
 
 namespace {
@@ -34,35 +35,6 @@ Lang FromSystemLanguage(std::string_view code) {
     return Lang::English;
 }
 
-std::string_view LangName(Lang lang) {
-    switch (lang) {
-        case Lang::English: return "English";
-        case Lang::Urdu: return "Urdu";
-        case Lang::Arabic: return "Arabic";
-        case Lang::Portguese: return "Portguese";
-        case Lang::Spanish: return "Spanish";
-        case Lang::Indonesian: return "Indonesian";
-        case Lang::Dutch: return "Dutch";
-        case Lang::Bengali: return "Bengali";
-        case Lang::Hindi: return "Hindi";
-        case Lang::Null: return "Null";
-    }
-    return "Null";
-}
-
-// The font resources by name, and the file of each among the shipped fonts.
-struct FontResource {
-    std::string_view name;
-    std::string_view file;
-};
-constexpr FontResource kFontFiles[] = {
-    {"luckiest", "LuckiestGuy_400Regular.ttf"},
-    {"Montserrat", "Montserrat_400Regular.ttf"},
-    {"Mirza-Bold", "Mirza_700Bold.ttf"},
-    {"NotoSansBengali-Black", "NotoSansBengali_900Black.ttf"},
-    {"NotoSansDevanagari-SemiCondensedBlack", "NotoSansDevanagari_900Black.ttf"},
-};
-
 std::string ReplaceAll(std::string text, std::string_view search, std::string_view replace) {
     if (search.empty()) return text;
     for (std::size_t at = text.find(search); at != std::string::npos; at = text.find(search, at + replace.size()))
@@ -80,10 +52,9 @@ void LocaleMonitor::Awake() {
     Singleton::Awake();
     allTags_.clear();
     eventTags_.clear();
-    fonts_.clear();
     currLang_ = static_cast<Lang>(ZRPlayerPrefs::GetInt(kLangKey, static_cast<std::int32_t>(Lang::Null)));
     if (currLang_ == Lang::Null) {
-        currLang_ = FromSystemLanguage(RunEnvironment::Current().Device().Language());
+        currLang_ = FromSystemLanguage(run_host::Device().Language());
         ZRPlayerPrefs::SetInt(kLangKey, static_cast<std::int32_t>(currLang_));
         ZRPlayerPrefs::Flush();
     }
@@ -105,7 +76,7 @@ std::string LocaleMonitor::GetCurrLangStr() const {
 }
 
 void LocaleMonitor::ReadLocaleTable() {
-    const auto file = RunEnvironment::Current().assetFolder / (std::string(kLocaleTable) + ".json");
+    const auto file = run_host::Current().assetFolder / (std::string(kLocaleTable) + ".json");
     const auto text = platform::ReadTextFile(file);
     if (!text) {
         spdlog::error("* * * the locale table {} cannot be read", file.string());
@@ -164,17 +135,13 @@ std::string LocaleMonitor::GetFontFileName(Lang lang, bool secondary) {
     }
 }
 
-std::shared_ptr<const engine::Font> LocaleMonitor::GetFont(bool secondary, Lang lang) {
-    if (lang == Lang::Null) lang = currLang_;
-    const std::string key = std::string(LangName(lang)) + (secondary ? "_s" : "_p");
-    if (const auto cached = fonts_.find(key); cached != fonts_.end()) return cached->second;
-    const std::string name = GetFontFileName(lang, secondary);
-    std::shared_ptr<const engine::Font> font;
-    for (const FontResource& resource : kFontFiles)
-        if (resource.name == name)
-            font = engine::Font::LoadFile(RunEnvironment::Current().assetFolder / kFontFolder / resource.file);
-    fonts_[key] = font;
-    return font;
+void LocaleMonitor::SetLocaleString(engine::Label& label, const std::string& tag, std::string_view search1,
+                                    std::string_view replace1) {
+    label.SetText(search1.empty() ? GetLocaleString(tag) : GetLocaleString(tag, search1, replace1));
+}
+
+std::string LocaleMonitor::GetFont(bool secondary, Lang) const {
+    return secondary ? engine::TextSystem::kSentence : engine::TextSystem::kDisplay;
 }
 
 void LocaleMonitor::AddLocaleJSON(const std::string& bundleID, std::string_view textAsset) {

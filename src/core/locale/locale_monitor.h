@@ -5,19 +5,17 @@
 // table is the asset "Config/locale", read at the first lookup. Labels that show a translated tag refresh
 // themselves on "locale-change".
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/locale/lang.h"
 #include "core/locale/locale_tag.h"
 #include "core/services/singleton.h"
-#include "engine/text/font.h"
+#include "engine/ui/label.h"
 
 class LocaleMonitor : public Singleton<LocaleMonitor> {
 public:
     static constexpr std::string_view kLocaleTable = "Config/locale";
-    static constexpr std::string_view kFontFolder = "Font/";
 
     Lang GetCurrLang() const { return currLang_; }
     // "en", "ur", "ar", "pt", "es", "in", "nl", "bn" and "hi"; any other code is English. Stores the choice,
@@ -35,9 +33,16 @@ public:
     std::string GetLocaleReplace(const std::string& tag, std::string_view search1, std::string_view replace1,
                                  std::string_view search2, std::string_view replace2);
 
-    // The language's primary or secondary font (Null: the current language's), loaded once; null when its file is
-    // missing, which is remembered too.
-    std::shared_ptr<const engine::Font> GetFont(bool secondary, Lang lang);
+    // Sets a label to the tag's text, with the replacement when `search1` is not empty.
+    void SetLocaleString(engine::Label& label, const std::string& tag, std::string_view search1 = {},
+                         std::string_view replace1 = {});
+    static void SetPlainText(engine::Label& label, const std::string& text) { label.SetText(text); }
+
+    // The font family that labels take for a language's primary or secondary font (Null: the current language):
+    // the run's display family for the primary, its sentence family for the secondary. Each family chains the
+    // fonts of every script behind its lead font, so the letters of any language find a font of theirs.
+    std::string GetFont(bool secondary, Lang lang) const;
+    // The font each language asks for by name.
     static std::string GetFontFileName(Lang lang, bool secondary);
 
     // A table of texts added at run time under a bundle id; raises "locale-change".
@@ -54,5 +59,4 @@ private:
     std::map<std::string, LocaleTag> allTags_;
     std::map<std::string, std::map<std::string, LocaleTag>> eventTags_;
     Lang currLang_ = Lang::Null;
-    std::map<std::string, std::shared_ptr<const engine::Font>> fonts_;
 };

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/run_environment.h"
+#include "core/run_host.h"
 
 namespace Paths {
 
@@ -65,7 +65,7 @@ std::string SpritePaths::GetMergeItemSpritePath(ItemType itemType, std::string_v
 }
 
 std::filesystem::path FilePaths::LOCAL_PLAYER_DATA() {
-    return RunEnvironment::Current().dataFolder / "GamePlay" / "player_data2.bin";
+    return run_host::Current().dataFolder / "GamePlay" / "player_data2.bin";
 }
 
 }  // namespace Paths

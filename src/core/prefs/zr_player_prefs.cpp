@@ -10,7 +10,7 @@
 #include "core/device/device_id.h"
 #include "core/prefs/prefs_cipher.h"
 #include "core/prefs/prefs_text.h"
-#include "core/run_environment.h"
+#include "core/run_host.h"
 #include "platform/files.h"
 
 namespace {
@@ -29,8 +29,8 @@ struct PrefsState {
     prefs_cipher::Key bytes{};
 };
 
-prefs_cipher::Key BuildKey(const RunEnvironment& environment) {
-    const std::string text = environment.settings.prefsKeyText + DeviceID::GetDeviceIdPrefix();
+prefs_cipher::Key BuildKey() {
+    const std::string text = run_host::Settings().prefsKeyText + DeviceID::GetDeviceIdPrefix();
     prefs_cipher::Key key{};
     std::copy_n(text.begin(), std::min(text.size(), key.size()), key.begin());
     return key;
@@ -44,10 +44,10 @@ std::string_view WithoutLineEnd(std::string_view text) {
 }
 
 void Load(PrefsState& state) {
-    const RunEnvironment& environment = RunEnvironment::Current();
-    state.fileName = environment.dataFolder / ZRPlayerPrefs::kPlainFileName;
-    state.secureFileName = environment.dataFolder / ZRPlayerPrefs::kSecureFileName;
-    state.bytes = BuildKey(environment);
+    const auto& dataFolder = run_host::Current().dataFolder;
+    state.fileName = dataFolder / ZRPlayerPrefs::kPlainFileName;
+    state.secureFileName = dataFolder / ZRPlayerPrefs::kSecureFileName;
+    state.bytes = BuildKey();
 
     std::string serializedInput;
     std::error_code error;

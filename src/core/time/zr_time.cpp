@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/run_environment.h"
+#include "core/run_host.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string TwoDigits(std::int64_t n) {
 
 DateTime ZRTime::GetServerTime() {
     const GameClock& clock = engine::World::Current().Local<GameClock>();
-    const double elapsed = RunEnvironment::Current().Clock().Seconds() - clock.givenAt;
+    const double elapsed = run_host::Clock().Seconds() - clock.givenAt;
     const auto millis = std::chrono::milliseconds(static_cast<std::int64_t>(std::floor(elapsed * 1000.0)));
     return clock.serverUtc + std::chrono::duration_cast<Ticks>(millis);
 }
@@ -36,15 +36,15 @@ DateTime ZRTime::GetServerTime() {
 void ZRTime::SetServerTime(DateTime serverUtc) {
     GameClock& clock = engine::World::Current().Local<GameClock>();
     clock.serverUtc = serverUtc;
-    clock.givenAt = RunEnvironment::Current().Clock().Seconds();
+    clock.givenAt = run_host::Clock().Seconds();
 }
 
 DateTime ZRTime::DeviceUtcNow() {
-    return UnixNanoToUtc(RunEnvironment::Current().Clock().UtcNanos());
+    return UnixNanoToUtc(run_host::Clock().UtcNanos());
 }
 
 DateTime ZRTime::DeviceLocalNow() {
-    return DeviceUtcNow() + std::chrono::seconds(RunEnvironment::Current().Clock().LocalOffsetSeconds());
+    return DeviceUtcNow() + std::chrono::seconds(run_host::Clock().LocalOffsetSeconds());
 }
 
 DateTime ZRTime::UnixEpoch() {

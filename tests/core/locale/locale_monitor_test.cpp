@@ -7,7 +7,10 @@
 #include "core/core_run.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/locale/any_lang_support.h"
+#include "core/locale/locale.h"
 #include "core/locale/locale_config.h"
+#include "core/locale/upper_case.h"
 #include "core/locale/zr_lang_helper.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
@@ -99,6 +102,51 @@ TEST_F(Locale, BundlesAddedAtRunTimeAreLookedUpApart) {
     EXPECT_EQ(locale.GetEventLocaleString("fair", "stall"), "Stall");
     EXPECT_EQ(locale.GetEventLocaleString("fair", "other"), "other");
     EXPECT_EQ(locale.GetEventLocaleString("none", "stall"), "stall");
+}
+
+TEST_F(Locale, ALabelShowsItsTagInTheCurrentLanguageAndFollowsChanges) {
+    WriteTable(kTable);
+    run.device.language = "es";
+    run.Restart();
+    engine::Object& object = run.world().CreateObject("Title");
+    auto& label = object.Add<engine::Label>();
+    label.text = "close";
+    label.family = "sentence";
+    auto& title = object.Add<::Locale>();
+    EXPECT_EQ(title.GetLocaleTag(), "close");
+    EXPECT_EQ(label.text, "Cerrar");
+    EXPECT_EQ(label.family, "display") << "a label takes its language's primary font";
+
+    title.allCaps = true;
+    title.SetEnabled(false);
+    LocaleMonitor::Instance()->UpdateCurrLang("ar");
+    EXPECT_EQ(label.text, "Cerrar") << "a disabled label does not follow";
+    title.SetEnabled(true);
+    EXPECT_EQ(label.text, "إغلاق") << "it catches up when enabled, and Arabic is never upper-cased";
+
+    LocaleMonitor::Instance()->UpdateCurrLang("es");
+    EXPECT_EQ(label.text, "CERRAR");
+    title.SetLocaleText("");
+    EXPECT_EQ(label.text, "");
+}
+
+TEST_F(Locale, AFreeTextLabelKeepsATextGivenBeforeItsLabelAndPicksTheFontOfItsScript) {
+    engine::Object& object = run.world().CreateObject("Name");
+    object.SetActive(false);
+    auto& name = object.Add<AnyLangSupport>();
+    name.secondaryFont = true;
+    name.SetLangText("سارا");
+    EXPECT_EQ(name.pendingStr, "سارا");
+    auto& label = object.Add<engine::Label>();
+    object.SetActive(true);
+    EXPECT_EQ(label.text, "سارا");
+    EXPECT_EQ(label.family, "sentence");
+    EXPECT_TRUE(name.pendingStr.empty());
+}
+
+TEST(UpperCase, LatinLettersWithTheirAccentsAndNothingElse) {
+    EXPECT_EQ(UpperCase("niño ação öß ÿ ł ž ı ĳ"), "NIÑO AÇÃO Öß Ÿ Ł Ž ı Ĳ");
+    EXPECT_EQ(UpperCase("नमस्ते سلام"), "नमस्ते سلام");
 }
 
 TEST(LangHelper, TheScriptOfAFreeTextPicksItsLanguage) {

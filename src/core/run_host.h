@@ -1,0 +1,42 @@
+#pragma once
+// The parts of the run's host that the game's foundation reads. A run handed none of a part it needs is a fault
+// of its wiring, which the checks here make plain in a debug build.
+#include <cassert>
+
+#include "engine/core/world.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+
+namespace run_host {
+
+inline const engine::Host& Current() {
+    return engine::World::Current().GetHost();
+}
+
+inline platform::Clock& Clock() {
+    platform::Clock* clock = Current().clock;
+    assert(clock && "the run was handed no clock");
+    return *clock;
+}
+
+inline platform::Device& Device() {
+    platform::Device* device = Current().device;
+    assert(device && "the run was handed no device");
+    return *device;
+}
+
+inline platform::Preferences& Preferences() {
+    platform::Preferences* preferences = Current().preferences;
+    assert(preferences && "the run was handed no preference store");
+    return *preferences;
+}
+
+inline const platform::Settings& Settings() {
+    const platform::Settings* settings = Current().settings;
+    assert(settings && "the run was handed no settings");
+    return *settings;
+}
+
+}  // namespace run_host
