@@ -1,0 +1,20 @@
+#include "core/modals/info_modal.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/paths/paths.h"
+#include "core/seams/later_parts.h"
+
+void InfoModal::Initialize(InfoContext newContext, const std::string& title, const std::string& message,
+                           const std::string& buttonText) {
+    context = newContext;
+    if (txtTitle) txtTitle->SetText(title);
+    if (txtMessage) txtMessage->SetText(message);
+    if (txtActionBtn) txtActionBtn->SetText(buttonText);
+    if (closeButton) closeButton->SetActive(true);
+}
+
+void InfoModal::OnResponse() {
+    later_parts::PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    if (context == InfoContext::None) spdlog::warn("* * * Test info modal");
+}

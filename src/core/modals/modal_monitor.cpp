@@ -1,0 +1,192 @@
+#include "core/modals/modal_monitor.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/events/event_monitor.h"
+#include "core/events/events.h"
+#include "core/modals/confirmation_modal.h"
+#include "core/modals/float_message_modal.h"
+#include "core/modals/game_reset_modal.h"
+#include "core/modals/info_modal.h"
+#include "core/paths/paths.h"
+#include "core/run_host.h"
+#include "core/seams/later_parts.h"
+#include "core/templates/object_templates.h"
+
+namespace {
+
+constexpr const char* kCloneSuffix = "(Clone)";
+constexpr const char* kNetworkRequired = "Internet Connection required !";
+
+template <class E>
+void Raise(const E& event) {
+    if (EventMonitor* bus = EventMonitor::Instance()) bus->TriggerEvent(event);
+}
+
+}  // namespace
+
+void ModalMonitor::Awake() {
+    Singleton::Awake();
+    sceneChanged_ = world().SceneChanged().Connect([this](const std::string&) { ForgetAll(); });
+}
+
+void ModalMonitor::OnDestroy() {
+    Singleton::OnDestroy();
+    sceneChanged_.Disconnect();
+}
+
+engine::Object* ModalMonitor::GetModal(const std::string& name) {
+    if (const auto cached = cachedModals_.find(name); cached != cachedModals_.end())
+        if (engine::Object* live = cached->second.Get()) return live;
+    engine::Object* made = ObjectTemplates::Instantiate(std::string(Paths::PrefabPaths::UI_MODALS) + name);
+    if (!made) return nullptr;
+    cachedModals_[name] = made;
+    return made;
+}
+
+void ModalMonitor::ShowModal(engine::Object& modal, bool shouldCloseBulletin) {
+    BaseModal* base = modal.Get<BaseModal>();
+    engine::Object* layer = world().FindWithTag(kModalLayerTag);
+    if (!base || !layer) {
+        spdlog::error("* * * {} cannot be shown: {}", modal.Name(),
+                      base ? "the scene has no object tagged ModalLayer" : "it is not a modal");
+        return;
+    }
+    if (!modal.Parent()) {
+        modal.SetParent(layer, false);
+    } else {
+        const std::int32_t key = GetModalIndex(*base);
+        if (key < 0) spdlog::error("Error: Modal has a parent but not in active modal list.");
+        activeModals_.erase(key);
+    }
+    activeModals_[modalZOrder_ + 1] = base;
+    modal.SetSiblingIndex(modalZOrder_ + 1);
+    ++modalZOrder_;
+    base->Show();
+    Raise(events::AtleastOneModalOpen);
+    later_parts::StopBoardHints();
+    if (shouldCloseBulletin) Raise(events::CloseBulletin);
+}
+
+void ModalMonitor::CloseModal(std::int32_t key) {
+    const auto it = activeModals_.find(key);
+    if (it == activeModals_.end()) return;
+    if (BaseModal* modal = it->second.Get()) modal->Hide();
+}
+
+void ModalMonitor::CloseModal(BaseModal& modal) {
+    const std::int32_t key = GetModalIndex(modal);
+    if (key >= 0) CloseModal(key);
+}
+
+void ModalMonitor::CloseModalRemoveIndex(BaseModal& modal) {
+    const std::int32_t key = GetModalIndex(modal);
+    if (key < 0) return;
+    activeModals_.erase(key);
+    if (!activeModals_.empty()) return;
+    later_parts::RecheckBoardHints();
+    Raise(events::AllModalsClosed);
+}
+
+void ModalMonitor::CloseModalByName(std::string_view name) {
+    const std::string cloneName = std::string(name) + kCloneSuffix;
+    for (const auto& [key, modal] : activeModals_)
+        if (modal && modal->object().Name() == cloneName) {
+            CloseModal(key);
+            return;
+        }
+}
+
+void ModalMonitor::CloseTopModal() {
+    if (const auto* top = Top()) CloseModal(top->first);
+}
+
+std::int32_t ModalMonitor::GetModalIndex(const BaseModal& modal) const {
+    for (const auto& [key, registered] : activeModals_)
+        if (registered.Get() == &modal) return key;
+    return -1;
+}
+
+std::int32_t ModalMonitor::GetTopModalIndex() const {
+    const auto* top = Top();
+    return top ? top->first : -1;
+}
+
+bool ModalMonitor::IsTopModal(const BaseModal& modal) const {
+    const auto* top = Top();
+    return top && top->second.Get() == &modal;
+}
+
+bool ModalMonitor::IsBlockingModalOpen() const {
+    for (const auto& [key, modal] : activeModals_)
+        if (modal && modal->modalType == ModalType::Blocking) return true;
+    return false;
+}
+
+bool ModalMonitor::IsModalOpenByName(std::string_view name) const {
+    const std::string cloneName = std::string(name) + kCloneSuffix;
+    for (const auto& [key, modal] : activeModals_)
+        if (modal && modal->object().Name() == cloneName) return true;
+    return false;
+}
+
+bool ModalMonitor::IsTopModalStubborn() const {
+    const auto* top = Top();
+    return top && top->second && top->second->IsStubborn();
+}
+
+bool ModalMonitor::CanShowNetworkError(bool checkRouter) {
+    const bool online = run_host::Device().IsReachable(run_host::Settings().routerHost);
+    if (online && (!checkRouter || later_parts::RouterJoined())) return false;
+    OpenFloatMessage(kNetworkRequired, kToastSeconds);
+    return true;
+}
+
+void ModalMonitor::Reload() {
+    ForgetAll();
+}
+
+void ModalMonitor::ForgetAll() {
+    activeModals_.clear();
+    for (auto& [name, instance] : cachedModals_)
+        if (engine::Object* live = instance.Get()) live->Destroy();
+    cachedModals_.clear();
+}
+
+const std::pair<const std::int32_t, engine::Handle<BaseModal>>* ModalMonitor::Top() const {
+    return activeModals_.empty() ? nullptr : &*activeModals_.rbegin();
+}
+
+template <class T>
+T* ModalMonitor::Open(const std::string& name, bool shouldCloseBulletin) {
+    engine::Object* modal = GetModal(name);
+    T* component = modal ? modal->Get<T>() : nullptr;
+    if (!component) {
+        spdlog::error("* * * the modal {} cannot be opened", name);
+        return nullptr;
+    }
+    ShowModal(*modal, shouldCloseBulletin);
+    return component;
+}
+
+void ModalMonitor::OpenFloatMessage(const std::string& message, float waitTime) {
+    if (auto* toast = Open<FloatMessageModal>("FloatMessage", false)) toast->Initialize(message, waitTime);
+}
+
+void ModalMonitor::OpenConfirmationModal(ConfirmationContext context, const std::string& title,
+                                         const std::string& message, const std::string& positiveButtonText,
+                                         const std::string& negativeButtonText) {
+    if (auto* modal = Open<ConfirmationModal>("ConfirmationModal", true))
+        modal->Initialize(context, title, message, positiveButtonText, negativeButtonText);
+}
+
+void ModalMonitor::OpenGameResetModal(ConfirmationContext context, const std::string& title, const std::string& message,
+                                      const std::string& positiveButtonText, const std::string& negativeButtonText) {
+    if (auto* modal = Open<GameResetModal>("GameResetModal", true))
+        modal->Initialize(context, title, message, positiveButtonText, negativeButtonText);
+}
+
+void ModalMonitor::OpenInfoModal(InfoContext context, const std::string& title, const std::string& message,
+                                 const std::string& buttonText) {
+    if (auto* modal = Open<InfoModal>("InfoModal", true)) modal->Initialize(context, title, message, buttonText);
+}

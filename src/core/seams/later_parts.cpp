@@ -1,0 +1,12 @@
+#include "core/seams/later_parts.h"
+
+namespace later_parts {
+
+void StopBoardHints() {}
+void RecheckBoardHints() {}
+bool RouterJoined() {
+    return true;
+}
+void PlayClip(std::string_view, float) {}
+
+}  // namespace later_parts
