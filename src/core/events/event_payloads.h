@@ -9,10 +9,10 @@
 #include <glm/vec3.hpp>
 
 #include "core/events/event_data.h"
-#include "core/seams/tween_seam.h"
 #include "core/task_id.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
+#include "engine/tween/ease.h"
 
 // Kinds that later parts of the game define; the records only carry them.
 enum class ItemType : std::int32_t;
@@ -175,7 +175,7 @@ public:
     glm::vec3 to{0.0f};
     float time = 0.0f;  // seconds
     float zoom = 0.0f;
-    seam::Ease ease = seam::Ease::Linear;
+    engine::Ease ease = engine::Ease::OutQuad;
 };
 
 class EventDataTapPointer : public EventData {

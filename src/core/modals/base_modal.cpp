@@ -1,13 +1,12 @@
 #include "core/modals/base_modal.h"
 
-#include <algorithm>
-
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
 #include "core/seams/later_parts.h"
 #include "engine/core/object.h"
+#include "engine/tween/tweens.h"
 
 void BaseModal::Show() {
     object().SetActive(true);
@@ -45,19 +44,30 @@ void BaseModal::CloseModal(bool playSound) {
     if (ModalMonitor* modals = ModalMonitor::Instance()) modals->CloseModal(*this);
 }
 
-void BaseModal::PlayShow() {}
-
-void BaseModal::StopHide() {
-    StopRoutine("Hide");
+void BaseModal::PlayShow() {
+    engine::Tweens tweens(*this);
+    engine::Sequence show = tweens.MakeSequence();
+    if (container)
+        show.Insert(0.0f,
+                    tweens.PunchScale(*container, glm::vec3(kPunch), kPunchSeconds, kPunchVibrato, kPunchElasticity));
+    if (darkBackground) show.Insert(0.0f, tweens.Fade(*darkBackground, kDimAlpha, kDimInSeconds));
+    show_ = show;
 }
 
 void BaseModal::PlayHide() {
-    const float seconds = darkBackground ? kDimOutSeconds : std::max(kPunchSeconds, kFadeOutAt + kFadeOutSeconds);
-    StopHide();
-    StartRoutine(
-        [](BaseModal& modal, float wait) -> engine::Routine {
-            co_await engine::Seconds(wait);
-            modal.HideDone();
-        }(*this, seconds),
-        "Hide");
+    show_.Kill(true);  // a way in still playing ends where it would have
+    engine::Tweens tweens(*this);
+    engine::Sequence hide = tweens.MakeSequence();
+    if (darkBackground) hide.Insert(0.0f, tweens.Fade(*darkBackground, 0.0f, kDimOutSeconds));
+    if (container)
+        hide.Insert(0.0f,
+                    tweens.PunchScale(*container, glm::vec3(kPunch), kPunchSeconds, kPunchVibrato, kPunchElasticity));
+    if (canvasGroup) hide.Insert(kFadeOutAt, tweens.Fade(*canvasGroup, 0.0f, kFadeOutSeconds));
+    hide.AppendCallback([this] { HideDone(); });
+    hide_ = hide;
+}
+
+void BaseModal::StopHide() {
+    hide_.Goto(0.0f);  // back to how the modal stood when its hide began
+    hide_.Kill();
 }

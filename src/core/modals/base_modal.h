@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -59,4 +60,6 @@ private:
     void StopHide();
 
     engine::Connection backKey_;
+    engine::Sequence show_;
+    engine::Sequence hide_;
 };

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/modals/base_modal.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/label.h"
 
 class FloatMessageModal : public BaseModal {
@@ -16,6 +17,8 @@ public:
     static constexpr glm::vec3 kStartScale{0.5f, 0.55f, 1.0f};
 
     engine::Handle<engine::Label> message;
+    engine::Sequence move;
+    engine::Sequence scaling;
     glm::vec3 startPos{0.0f};
 
     // Shows the text, rises over a second and, `waitTime` seconds later, closes.

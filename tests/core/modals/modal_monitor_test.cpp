@@ -181,4 +181,36 @@ TEST_F(ModalStack, ConfirmationAnswersActByTheirContext) {
     EXPECT_EQ(run.device.openedLinks, (std::vector<std::string>{"market://details?id=" + run.device.appIdentifier}));
 }
 
+TEST_F(ModalStack, ShowingDimsInAndPunchesAndHidingFadesOut) {
+    BaseModal& a = stage.Open("A");
+    EXPECT_EQ(a.darkBackground->Color().a, 0.0f);
+    stage.Seconds(0.1);
+    EXPECT_NE(a.container->LocalScale(), glm::vec3(1.0f)) << "the panel is punched";
+    stage.Seconds(0.3);
+    EXPECT_FLOAT_EQ(a.darkBackground->Color().a, 0.5f);
+    EXPECT_EQ(a.container->LocalScale(), glm::vec3(1.0f));
+
+    modals.CloseModal(a);
+    stage.Seconds(0.4);
+    EXPECT_FLOAT_EQ(a.canvasGroup->alpha, 0.0f);
+    EXPECT_GT(a.darkBackground->Color().a, 0.0f) << "the background fades for half a second";
+
+    stage.Open("A");  // again while it hides: it comes back whole
+    stage.Seconds(1.0);
+    EXPECT_TRUE(modals.IsModalOpenByName("A"));
+    EXPECT_FLOAT_EQ(a.canvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(a.darkBackground->Color().a, 0.5f);
+    EXPECT_EQ(a.container->LocalScale(), glm::vec3(1.0f));
+}
+
+TEST_F(ModalStack, AToastRisesAndGrowsIntoView) {
+    modals.OpenFloatMessage("Item Not Present", 2.0f);
+    auto* toast = modals.GetModal("FloatMessage")->Get<FloatMessageModal>();
+    EXPECT_EQ(toast->container->LocalPosition(), glm::vec3(0.0f, 100.0f, 0.0f));
+    EXPECT_EQ(toast->container->LocalScale(), glm::vec3(0.5f, 0.55f, 1.0f));
+    stage.Seconds(1.1);
+    EXPECT_FLOAT_EQ(toast->container->LocalPosition().y, 175.0f);
+    EXPECT_EQ(toast->container->LocalScale(), glm::vec3(1.0f));
+}
+
 }  // namespace
