@@ -8,5 +8,6 @@ bool RouterJoined() {
     return true;
 }
 void PlayClip(std::string_view, float) {}
+void LogBasicEvent(std::string_view) {}
 
 }  // namespace later_parts
