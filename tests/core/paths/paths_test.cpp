@@ -2,25 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "config/item_type.h"
 #include "core/core_run.h"
 
 namespace {
 
-enum class ItemKind : std::int32_t { None = 0, BasicItem = 1, Chest = 4, Locked = 8, DuplicateBubbleItem = 9 };
-ItemType Kind(ItemKind kind) {
-    return static_cast<ItemType>(kind);
-}
-
 TEST(Paths, ItemTemplatesAndSpritesGoByKind) {
     using namespace Paths;
     EXPECT_EQ(AudioPaths::MERGE_CLIP(3), "Audio/Clips/merge_3");
-    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(Kind(ItemKind::Locked), "Box"), "Prefabs/LockedItems/Box");
-    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(Kind(ItemKind::DuplicateBubbleItem), "Bubble"),
+    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(ItemType::Locked, "Box"), "Prefabs/LockedItems/Box");
+    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(ItemType::DuplicateBubbleItem, "Bubble"),
               "Prefabs/DuplicateItems/Bubble");
-    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(Kind(ItemKind::None), "Box"), "");
-    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(Kind(ItemKind::Chest), "chest_1"), "Sprites/Chests/chest_1");
-    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(Kind(ItemKind::Locked), "Box"), "");
-    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(Kind(ItemKind::DuplicateBubbleItem), "Bubble"), "");
+    EXPECT_EQ(PrefabPaths::GetMergeItemPrefabPath(ItemType::None, "Box"), "");
+    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(ItemType::Chest, "chest_1"), "Sprites/Chests/chest_1");
+    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(ItemType::Locked, "Box"), "");
+    EXPECT_EQ(SpritePaths::GetMergeItemSpritePath(ItemType::DuplicateBubbleItem, "Bubble"), "");
 }
 
 TEST(Paths, TheSavedGameLivesInTheRunsDataFolder) {

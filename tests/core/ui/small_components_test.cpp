@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/core_run.h"
+#include "core/events/event_monitor.h"
+#include "core/events/events.h"
 #include "core/ui/button_scale.h"
 #include "core/ui/dots_loading.h"
 #include "core/ui/extension_method.h"
@@ -12,7 +14,9 @@
 #include "core/ui/notif_anim.h"
 #include "core/ui/scale_adjuster.h"
 #include "core/ui/spinner.h"
+#include "core/ui/world_ui_scaler.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace {
@@ -146,6 +150,29 @@ TEST_F(SmallComponents, ASpinnerTurnsClockwise) {
     run.Frames(1);
     Seconds(1.0);
     EXPECT_NEAR(object.transform().LocalEuler().z, -60.0f, 1.0f);
+}
+
+TEST_F(SmallComponents, AWorldLabelFollowsTheZoomWithinItsBounds) {
+    engine::Object& camera = world.CreateObject("Camera");
+    camera.SetTag(WorldUIScaler::kCameraTag);
+    auto& lens = camera.Add<engine::Camera>();
+    lens.orthographicSize = 10.0f;
+    engine::Object& label = world.CreateObject("Label");
+    label.SetActive(false);  // as a template builds it: its parts are set before its creation step
+    auto& scaler = label.Add<WorldUIScaler>();
+    scaler.uiObj = &label.transform();
+    scaler.baseZoom = 5.0f;
+    scaler.minScale = glm::vec3(0.5f);
+    scaler.maxScale = glm::vec3(3.0f);
+    label.SetActive(true);
+    EXPECT_EQ(scaler.defaultScale, glm::vec3(1.0f)) << "taken from the object";
+
+    EventMonitor::Instance()->TriggerEvent(events::ZoomChange);
+    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(2.0f, 2.0f, 0.0f));
+    lens.orthographicSize = 20.0f;
+    EventMonitor::Instance()->TriggerEvent(events::ZoomChange);
+    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(3.0f, 3.0f, 0.0f)) << "held at its largest";
+    EXPECT_EQ(scaler.GetScaleForCurrentZoom(1.0f), glm::vec3(0.5f, 0.5f, 0.0f));
 }
 
 TEST(SmallFunctions, RomanNumeralsAndOverlappingRectangles) {
