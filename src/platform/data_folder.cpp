@@ -34,7 +34,7 @@ std::string Quoted(const std::filesystem::path& path) {
 
 std::filesystem::path DataFolder::Resolve(const std::filesystem::path& chosen) {
     if (!chosen.empty()) return chosen;
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG rules ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::filesystem::path(xdg) / kAppFolder;
     const std::filesystem::path home = HomeFolder();
