@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
+#include "atlas_memory.h"
 #include "bare_quads.h"
 #include "bench_atlas.h"
 #include "engine/render/offscreen_context.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     double maxRatio = 1.5;
     bool check = true;
     std::uint64_t seed = kDefaultSeed;
+    std::string assets;
     app.add_option("--sprites", sprites, "moving sprites in each path")->check(CLI::Range(1, 16000));
     app.add_option("--frames", frames, "measured frames of each path")->check(CLI::PositiveNumber);
     app.add_option("--rounds", rounds, "the frames of each path are taken in this many turns")
@@ -57,7 +59,16 @@ int main(int argc, char** argv) {
     app.add_option("--max-ratio", maxRatio, "the most the engine path may take against the bare loop");
     app.add_option("--seed", seed, "seed of the sprites' places and motions");
     app.add_flag("!--no-check", check, "report the ratio without failing when it is over the limit");
+    app.add_option("--atlas-memory", assets, "report the GPU memory of the sprite atlases built in this asset folder");
     CLI11_PARSE(app, argc, argv);
+
+    if (!assets.empty()) {
+        if (bench::ReportAtlasMemory(assets) == 0) {
+            std::fprintf(stderr, "no sprite atlases under %s\n", assets.c_str());
+            return 2;
+        }
+        return 0;
+    }
 
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {

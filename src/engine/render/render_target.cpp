@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <SDL2/SDL.h>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/render/gl.h"
@@ -40,6 +42,7 @@ RenderTarget::RenderTarget(glm::ivec2 size) : size_(size) {
 }
 
 RenderTarget::~RenderTarget() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return;
     if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &depthStencil_);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <SDL2/SDL.h>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/render/gl.h"
@@ -53,7 +55,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
 }
 
 ShaderProgram::~ShaderProgram() {
-    if (program_ != 0) glDeleteProgram(program_);
+    if (program_ != 0 && SDL_GL_GetCurrentContext() != nullptr) glDeleteProgram(program_);
 }
 
 void ShaderProgram::Use() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL2/SDL.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -114,6 +116,7 @@ SpriteBatch::SpriteBatch()
 }
 
 SpriteBatch::~SpriteBatch() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return;  // the buffers went with their context
     glDeleteBuffers(1, &ibo_);
     glDeleteBuffers(1, &vbo_);
     glDeleteVertexArrays(1, &vao_);

@@ -1,0 +1,44 @@
+#include "atlas_memory.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/sprite_atlas.h"
+
+namespace bench {
+
+size_t ReportAtlasMemory(const std::filesystem::path& assetFolder) {
+    namespace fs = std::filesystem;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    size_t largest = 0;
+    for (const char* set : {"1x", "2x", "4x"}) {
+        fs::path folder = assetFolder / "SpriteAtlas" / set;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        size_t bytes = 0;
+        int pages = 0;
+        std::vector<std::pair<std::string, size_t>> each;
+        for (const fs::path& file : files)
+            if (auto atlas = engine::SpriteAtlas::Load(file)) {
+                bytes += atlas->TextureBytes();
+                pages += static_cast<int>(atlas->Pages().size());
+                each.emplace_back(atlas->Name(), atlas->TextureBytes());
+            }
+        std::printf("atlas set %s: %zu atlases, %d pages, %.1f MiB on the GPU with mipmaps\n", set, each.size(), pages,
+                    static_cast<double>(bytes) / kMiB);
+        for (const auto& [name, size] : each)
+            std::printf("  %-12s %7.1f MiB\n", name.c_str(), static_cast<double>(size) / kMiB);
+        largest = std::max(largest, bytes);
+    }
+    return largest;
+}
+
+}  // namespace bench
