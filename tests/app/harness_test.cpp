@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/harness.h"
+#include "engine/render/gl_test_context.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -83,5 +84,6 @@ TEST(Harness, DrawsAFrameToAPicture) {
     const auto png = FreshFolder("shot-file") / "frame.png";
     std::filesystem::create_directories(png.parent_path());
     if (!h.Screenshot(png)) GTEST_SKIP() << "no drawing context here";
+    engine::testing_support::PinLoadedLibraries();  // so the leak checker can name the driver's blocks
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }
