@@ -53,16 +53,14 @@ std::int32_t RoomAt(std::int32_t level) {
     return room;
 }
 
-// What a building costs when its level comes, on top of every building that came before it.
-std::int32_t CostOfEverythingUpTo(BuildingKind target) {
-    const std::int32_t level = data.FirstLevelAllowing(target).value();
-    std::int32_t cost = Kind(target).buildCost;
+// What every building that the levels up to `level` allow costs together; the town's first workshop is free.
+std::int32_t CostOfEverythingUpTo(std::int32_t level) {
+    std::int32_t cost = 0;
     for (const auto& [sectionID, sectionRecord] : data.buildings.sections) {
         for (const auto& [id, type] : sectionRecord.buildingTypes) {
             const BuildingKind kind{sectionID, id};
-            const std::int32_t before = data.Capacity(kind, level - 1);
-            const std::int32_t free = kind == kToolWorkshop ? 1 : 0;  // the town starts with it
-            cost += std::max(0, before - free) * type.buildCost;
+            const std::int32_t free = kind == kToolWorkshop ? 1 : 0;
+            cost += std::max(0, data.Capacity(kind, level) - free) * type.buildCost;
         }
     }
     return cost;
@@ -100,11 +98,11 @@ TEST(ShippedBuildingsTest, TheFirstBuildingsCarryTheStory) {
     EXPECT_EQ(communities.at(1).second, kPopulationStep);
 }
 
-// The tutorial points at the Cow Shed, the first house and the school as soon as their level comes.
-TEST(ShippedBuildingsTest, TheGuidedBuildingsAreAffordableWhenTheirLevelComes) {
-    for (const BuildingKind& kind : {kCowShed, kFirstHouse, kSchool}) {
-        const std::int32_t level = data.FirstLevelAllowing(kind).value();
-        EXPECT_GE(data.CoinsOnReaching(level), CostOfEverythingUpTo(kind)) << kind.first << "," << kind.second;
+// A player who never pays can buy every building as its level comes (the tutorial points at the Cow Shed, the
+// first house and the school at once), with no more than the orders and the level rewards have paid.
+TEST(ShippedBuildingsTest, EveryBuildingIsAffordableWhenItsLevelComes) {
+    for (const XpAndLevel& level : data.levels.levels) {
+        EXPECT_GE(data.CoinsOnReaching(level.level), CostOfEverythingUpTo(level.level)) << "level " << level.level;
     }
 }
 

@@ -30,7 +30,6 @@ constexpr double kSecondsPerBuilding = 20;  // the store, placing, confirming, i
 constexpr double kTruckRepairSeconds = 35;  // the repair and the unlock show
 constexpr double kFreeSkipSeconds = 30;     // a timer this short is skipped for nothing
 constexpr double kHalfHour = 1800;
-constexpr int kCoinFamily = 1;
 constexpr int kEnergyFamily = 3;
 constexpr int kEnergyChestFamily = 13;
 constexpr std::size_t kEnergyChestFixedUpToBatch = 5;

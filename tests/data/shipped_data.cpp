@@ -209,28 +209,29 @@ std::int32_t ShippedData::ConsumableValue(const std::string& id) const {
 }
 
 std::int32_t ShippedData::CoinsOnReaching(std::int32_t level) const {
-    constexpr std::int32_t kRewardsQueuedFromLevel = 5;  // from here on level rewards wait in the reward queue
     std::int32_t xp = 0;
     std::int32_t coins = 0;
     std::int32_t reached = 1;
-    auto collect = [&]() {
-        for (std::int32_t now = LevelForXp(xp); reached < now;) {
-            ++reached;
-            for (const std::string& id : levels.levels[reached - 1].chests) {
-                if (reached < kRewardsQueuedFromLevel && Item(id) != nullptr && ItemId::Parse(id)->family == 1) {
-                    coins += ConsumableValue(id);
-                }
+    auto coinItems = [this](const std::vector<std::string>& ids) {
+        std::int32_t sum = 0;
+        for (const std::string& id : ids) {
+            if (Item(id) != nullptr && ItemId::Parse(id)->family == kCoinFamily) {
+                sum += ConsumableValue(id);
             }
         }
-        return reached >= level;
+        return sum;
     };
     for (std::size_t b = 0; b < tasks.tasksByBatch.size(); ++b) {
         do {
             for (const TaskInfoData& task : tasks.tasksByBatch[b].tasks) {
                 const auto [taskXp, taskCoins] = Rewards(task.taskDifficulty);
                 xp += taskXp;
-                coins += taskCoins;
-                if (collect()) {
+                coins += taskCoins + coinItems(task.rewardItems);
+                for (const std::int32_t now = LevelForXp(xp); reached < now;) {
+                    ++reached;
+                    coins += coinItems(levels.levels[reached - 1].chests);
+                }
+                if (reached >= level) {
                     return coins;
                 }
             }

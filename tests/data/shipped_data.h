@@ -77,8 +77,8 @@ public:
     std::int32_t LeastXpWhenShown(std::size_t batch, std::size_t position) const;
     // The lowest level at which that order can show.
     std::int32_t LeastLevelWhenShown(std::size_t batch, std::size_t position) const;
-    // Coins that orders and level rewards have paid when the player first reaches `level`, doing each order as the
-    // engine hands it out and repeating a batch while the level has not passed it.
+    // Coins that orders and level rewards (coin items included) have paid when the player first reaches `level`,
+    // doing each order as the engine hands it out and repeating a batch while the level has not passed it.
     std::int32_t CoinsOnReaching(std::int32_t level) const;
     // The value of a consumable item id; 0 for anything else.
     std::int32_t ConsumableValue(const std::string& id) const;
@@ -114,6 +114,8 @@ constexpr std::int32_t kFarming = 3;
 constexpr std::int32_t kFactories = 4;
 constexpr std::int32_t kAnimals = 5;
 }  // namespace section
+
+constexpr std::int32_t kCoinFamily = 1;
 
 // The factory that every town starts with.
 constexpr BuildingKind kToolWorkshop{section::kFactories, 5};
