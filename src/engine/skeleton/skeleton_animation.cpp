@@ -6,6 +6,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -13,7 +15,30 @@ namespace {
 const std::string kNone;
 }
 
-void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
+void SkeletonAnimation::SetSorting(const std::string& sortingLayer, int sortingOrder) {
+    SortingGroup* group = object().Get<SortingGroup>();
+    if (!group) group = &object().Add<SortingGroup>();
+    group->sortingLayer = sortingLayer;
+    group->sortingOrder = sortingOrder;
+}
+
+void SkeletonAnimation::ShowSlots() {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Object* o = slots_[i].Get();
+        if (!o) continue;
+        auto* r = o->Get<SpriteRenderer>();
+        if (!r) continue;
+        if (r->sprite.Path() != slotSprite_[i]) r->sprite = SpriteRef(slotSprite_[i]);
+        glm::vec4 c = color_;
+        c.a *= slotAlpha_[i];
+        r->color = c;
+        r->SetEnabled(!slotSprite_[i].empty() && c.a > 0.0f);
+    }
+}
+
+void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data, const std::string& sortingLayer,
+                                   int sortingOrder) {
+    SetSorting(sortingLayer, sortingOrder);
     data_ = std::move(data);
     for (auto& b : bones_)
         if (b) b->Destroy();
@@ -30,6 +55,9 @@ void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
         o.transform().SetLocalPosition({slot.position, 0.0f});
         o.transform().SetLocalEuler({0, 0, slot.rotation});
         o.transform().SetLocalScale({slot.scale, slot.scale, 1.0f});
+        auto& r = o.Add<SpriteRenderer>();
+        r.sortingLayer = sortingLayer;
+        r.sortingOrder = static_cast<int>(slots_.size());
         slots_.emplace_back(&o);
     }
     Pose();
@@ -178,6 +206,7 @@ void SkeletonAnimation::Pose() {
                 if (time <= at) slotSprite_[i] = sprite;
         }
     }
+    ShowSlots();
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // A skeleton on a scene object: one child object per bone, one per slot under its bone, posed each frame by the
 // animation playing on each track. Track 0 is the body's animation; a later track overrides what it keys.
-// The slot objects carry the pictures; whoever builds the skeleton's template gives each slot its renderer through
-// `SlotObject` (the renderer reads `SlotSprite` and `SlotAlpha`).
+// Each slot object draws its picture with a sprite renderer, in slot order inside one sorting group on the
+// skeleton's object, so the whole figure sorts as one among the world's sprites.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,8 +18,12 @@ namespace engine {
 
 class SkeletonAnimation : public Component, public Colored {
 public:
-    // Builds the bone and slot objects below this object and poses them in the set-up pose.
-    void Initialize(std::shared_ptr<const SkeletonData> data);
+    // Builds the bone and slot objects below this object and poses them in the set-up pose. The figure draws on
+    // the given sorting layer and order.
+    void Initialize(std::shared_ptr<const SkeletonData> data, const std::string& sortingLayer = "Default",
+                    int sortingOrder = 0);
+    // Moves the whole figure to another sorting layer or order.
+    void SetSorting(const std::string& sortingLayer, int sortingOrder);
     bool Valid() const { return data_ != nullptr; }
     const SkeletonData* Data() const { return data_.get(); }
 
@@ -38,7 +42,10 @@ public:
 
     // The colour of the whole skeleton; its alpha multiplies every slot's own.
     glm::vec4 Color() const override { return color_; }
-    void SetColor(glm::vec4 c) override { color_ = c; }
+    void SetColor(glm::vec4 c) override {
+        color_ = c;
+        ShowSlots();
+    }
 
     Object* BoneObject(const std::string& name) const;
     Object* SlotObject(size_t slot) const;
@@ -65,6 +72,7 @@ private:
     };
     Track& TrackAt(int track);
     void Pose();
+    void ShowSlots();
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Handle<Object>> bones_;

@@ -22,15 +22,15 @@ bool TilemapRenderer::Build(AtlasRegistry& atlases, std::vector<Quad>& out, Draw
     map->ForEachTile([&](glm::ivec3 cell, const std::string& name) {
         if (const Sprite* s = atlases.Resolve(name)) tiles.emplace_back(cell, s);
     });
-    std::stable_sort(tiles.begin(), tiles.end(), [](auto& a, auto& b) {
-        return a.first.x + a.first.y > b.first.x + b.first.y;
-    });
+    std::stable_sort(tiles.begin(), tiles.end(),
+                     [](auto& a, auto& b) { return a.first.x + a.first.y > b.first.x + b.first.y; });
     const Affine2D placeMap = Affine2D::FromMatrix(transform().WorldMatrix());
     for (auto& [cell, s] : tiles) {
         if (!page) page = s->page.get();
         if (s->page.get() != page) {
-            if (!warned_) spdlog::warn("tile map {}: tiles from more than one atlas page; the others are left out",
-                                       object().Name());
+            if (!warned_)
+                spdlog::warn("tile map {}: tiles from more than one atlas page; the others are left out",
+                             object().Name());
             warned_ = true;
             continue;
         }
