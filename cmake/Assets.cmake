@@ -19,7 +19,7 @@ function(vm_add_atlases)
         if(NOT svgs)
             continue()
         endif()
-        file(GLOB sidecar CONFIGURE_DEPENDS ${folder}/sprites.json)
+        file(GLOB sidecar CONFIGURE_DEPENDS ${folder}/sprites.json ${folder}/atlas.json)
         foreach(set IN LISTS VM_ATLAS_SETS)
             set(json ${A_OUT_DIR}/${set}/${atlas}.json)
             add_custom_command(OUTPUT ${json}

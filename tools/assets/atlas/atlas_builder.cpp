@@ -1,6 +1,7 @@
 #include "atlas/atlas_builder.h"
 
 #include <stb_image_write.h>
+#include <algorithm>
 
 #include <cmath>
 #include <fstream>
@@ -47,11 +48,13 @@ const AtlasSet* FindAtlasSet(std::string_view name) {
 }
 
 BuiltAtlas BuildAtlas(const AtlasSource& source, const AtlasSet& set, int maxPageSide) {
+    const double pixelsPerUnit =
+        source.maxPixelsPerUnit > 0 ? std::min(set.pixelsPerUnit, source.maxPixelsPerUnit) : set.pixelsPerUnit;
     std::vector<SvgRaster> rasters;
     std::vector<PixelSize> boxes;
     rasters.reserve(source.sprites.size());
     for (const SpriteSource& sprite : source.sprites) {
-        SvgRaster raster = RasteriseSvg(sprite.file, set.pixelsPerUnit);
+        SvgRaster raster = RasteriseSvg(sprite.file, pixelsPerUnit);
         const PixelSize box{raster.image.width + 2 * kSpritePadding, raster.image.height + 2 * kSpritePadding};
         if (box.width > maxPageSide || box.height > maxPageSide) {
             throw AssetError(sprite.file.string() + ": at set " + std::string(set.name) + " it is " +
@@ -83,7 +86,7 @@ BuiltAtlas BuildAtlas(const AtlasSource& source, const AtlasSet& set, int maxPag
         BlitExtruded(raster.image, atlas.pages[at.page], x, y, kSpritePadding);
         nlohmann::ordered_json border = nlohmann::ordered_json::array();
         for (const double units : sprite.border) {
-            border.push_back(static_cast<int>(std::lround(units * set.pixelsPerUnit)));
+            border.push_back(static_cast<int>(std::lround(units * pixelsPerUnit)));
         }
         sprites[sprite.name] = {
             {"page", at.page},
@@ -94,7 +97,7 @@ BuiltAtlas BuildAtlas(const AtlasSource& source, const AtlasSet& set, int maxPag
         };
     }
     atlas.description = {
-        {"atlas", source.tag}, {"set", set.name}, {"scale", set.pixelsPerUnit}, {"pages", pages}, {"sprites", sprites},
+        {"atlas", source.tag}, {"set", set.name}, {"scale", pixelsPerUnit}, {"pages", pages}, {"sprites", sprites},
     };
     return atlas;
 }

@@ -80,6 +80,16 @@ AtlasSource ReadAtlasSource(const fs::path& folder) {
     if (const fs::path sidecar = folder / kSpriteSidecar; fs::exists(sidecar)) {
         ApplySidecar(sidecar, source.sprites);
     }
+    if (const fs::path settings = folder / kAtlasSettings; fs::exists(settings)) {
+        std::ifstream in(settings);
+        json root = json::parse(in, nullptr, false);
+        if (root.is_discarded() || !root.is_object()) throw AssetError(settings.string() + ": not a JSON object");
+        for (const auto& [key, value] : root.items()) {
+            if (key != "maxPixelsPerUnit" || !value.is_number() || value.get<double>() <= 0)
+                throw AssetError(settings.string() + ": only a positive \"maxPixelsPerUnit\" may stand here");
+            source.maxPixelsPerUnit = value.get<double>();
+        }
+    }
     return source;
 }
 

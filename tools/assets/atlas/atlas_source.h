@@ -19,7 +19,13 @@ struct SpriteSource {
 struct AtlasSource {
     std::string tag;
     std::vector<SpriteSource> sprites;  // sorted by name
+    // The sharpest any set draws this atlas, pixels per SVG unit (from atlas.json beside the SVGs): large pictures
+    // that are never seen close, such as the town, stay within the texture memory of the largest set.
+    double maxPixelsPerUnit = 0;  // 0: no cap
 };
+
+// Name of the optional file beside the SVGs with settings of the whole atlas: { "maxPixelsPerUnit": 1.25 }.
+inline constexpr const char* kAtlasSettings = "atlas.json";
 
 // Name of the optional file beside the SVGs that sets pivots and nine-slice borders.
 inline constexpr const char* kSpriteSidecar = "sprites.json";
