@@ -31,10 +31,14 @@ Harness::~Harness() = default;
 
 void Harness::Start() {
     preferences_ = std::make_unique<platform::FilePreferences>(options_.dataFolder);
+    analytics_ = std::make_unique<platform::LocalAnalytics>(options_.dataFolder);
+    attribution_ = std::make_unique<platform::LocalAttribution>(options_.dataFolder);
     engine::Host host;
     host.clock = &clock_;
     host.device = &device_;
     host.preferences = preferences_.get();
+    host.analytics = analytics_.get();
+    host.attribution = attribution_.get();
     host.dataFolder = options_.dataFolder;
     host.assetFolder = options_.assetFolder;
     host.seed = options_.seed;

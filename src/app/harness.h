@@ -9,6 +9,8 @@
 
 #include "app/app.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/desktop/local_analytics.h"
+#include "platform/desktop/local_attribution.h"
 #include "platform/sim/headless_window.h"
 #include "platform/sim/manual_clock.h"
 #include "platform/sim/scripted_input.h"
@@ -33,6 +35,7 @@ public:
     App& Game() { return *app_; }
     platform::ManualClock& Clock() { return clock_; }
     platform::StubDevice& Device() { return device_; }
+    platform::LocalAnalytics& Analytics() { return *analytics_; }
 
     void Frames(int count);
     void Advance(double seconds);
@@ -63,6 +66,8 @@ private:
     platform::HeadlessWindow window_;
     platform::StubDevice device_;
     std::unique_ptr<platform::FilePreferences> preferences_;
+    std::unique_ptr<platform::LocalAnalytics> analytics_;
+    std::unique_ptr<platform::LocalAttribution> attribution_;
     std::unique_ptr<App> app_;
 };
 

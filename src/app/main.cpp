@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
         host.device = &desk.GetDevice();
         host.preferences = &desk.GetPreferences();
         host.network = &desk.GetNetwork();
+        host.analytics = &desk.GetAnalytics();
+        host.attribution = &desk.GetAttribution();
         host.settings = &desk.GetSettings();
         host.dataFolder = desk.Data().Path();
         host.assetFolder = assets;

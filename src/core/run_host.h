@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "engine/core/world.h"
+#include "platform/analytics.h"
+#include "platform/attribution.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -31,6 +33,15 @@ inline platform::Preferences& Preferences() {
     platform::Preferences* preferences = Current().preferences;
     assert(preferences && "the run was handed no preference store");
     return *preferences;
+}
+
+// The analytics and attribution services may be absent (a test that does not look at them): null then.
+inline platform::Analytics* Analytics() {
+    return Current().analytics;
+}
+
+inline platform::Attribution* Attribution() {
+    return Current().attribution;
 }
 
 inline const platform::Settings& Settings() {

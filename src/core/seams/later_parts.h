@@ -14,7 +14,7 @@ void RecheckBoardHints();
 bool RouterJoined();
 // AudioManager.PlayClip.
 void PlayClip(std::string_view path, float volume);
-// AnalyticsEventManager.LogBasicEvent.
+// AnalyticsEventManager.LogBasicEvent, in the player's folder.
 void LogBasicEvent(std::string_view name);
 
 }  // namespace later_parts

@@ -1,11 +1,13 @@
 #pragma once
 // What a run is handed by whoever hosts it (the desktop program, a test, the playtest): its clocks, the device,
-// the plain preference store, the network, the settings, the two folders and the seed of its chance. Game code
-// reads no system clock and seeds no generator itself: it asks the run's host.
+// the plain preference store, the network, analytics and attribution, the settings, the two folders and the seed of its
+// chance. Game code reads no system clock and seeds no generator itself: it asks the run's host.
 #include <cstdint>
 #include <filesystem>
 
 namespace platform {
+class Analytics;
+class Attribution;
 class Clock;
 class Device;
 class Preferences;
@@ -24,6 +26,8 @@ struct Host {
     std::filesystem::path dataFolder;
     std::filesystem::path assetFolder;
     std::uint64_t seed = 0;
+    platform::Analytics* analytics = nullptr;      // none: every event is dropped
+    platform::Attribution* attribution = nullptr;  // none: revenue goes unreported
 };
 
 }  // namespace engine

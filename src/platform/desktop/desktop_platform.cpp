@@ -3,7 +3,11 @@
 namespace platform {
 
 DesktopPlatform::DesktopPlatform(const Settings& settings, WindowOptions window)
-    : settings_(settings), data_(DataFolder::Resolve(settings.dataDir)), preferences_(data_.Path()) {
+    : settings_(settings),
+      data_(DataFolder::Resolve(settings.dataDir)),
+      preferences_(data_.Path()),
+      analytics_(data_.Path()),
+      attribution_(data_.Path()) {
     window.size = settings.windowSize;
     window_ = std::make_unique<DesktopWindow>(window);
     input_ = std::make_unique<DesktopInput>(*window_);

@@ -9,6 +9,8 @@
 #include "platform/desktop/desktop_network.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/desktop/local_analytics.h"
+#include "platform/desktop/local_attribution.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/settings.h"
 
@@ -27,6 +29,8 @@ public:
     Device& GetDevice() { return *device_; }
     Preferences& GetPreferences() { return preferences_; }
     Network& GetNetwork() { return network_; }
+    Analytics& GetAnalytics() { return analytics_; }
+    Attribution& GetAttribution() { return attribution_; }
 
 private:
     Settings settings_;
@@ -34,6 +38,8 @@ private:
     FilePreferences preferences_;
     SystemClock clock_;
     DesktopNetwork network_;
+    LocalAnalytics analytics_;
+    LocalAttribution attribution_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopDevice> device_;
