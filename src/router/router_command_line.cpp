@@ -14,8 +14,6 @@ namespace router {
 
 namespace {
 
-constexpr const char* kConfigFolderName = "Configs";
-
 [[noreturn]] void Usage(const std::string& message) {
     throw platform::StartupError(message + " (see --help)", platform::StartupError::kUsageStatus);
 }

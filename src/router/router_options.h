@@ -32,4 +32,14 @@ struct RouterOptions {
     Misbehaviour misbehaviour = Misbehaviour::None;
 };
 
+// The folder of the built assets that holds the configuration files.
+inline constexpr const char* kConfigFolderName = "Configs";
+
+// The router the game runs for itself when no router is set: a free loopback port, the shipped configuration.
+inline RouterOptions EmbeddedRouterOptions(const std::filesystem::path& assetFolder) {
+    RouterOptions options;
+    options.configFolder = assetFolder / kConfigFolderName;
+    return options;
+}
+
 }  // namespace router

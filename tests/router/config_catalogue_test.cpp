@@ -74,5 +74,22 @@ TEST_F(ConfigCatalogueTest, AFolderThatIsNotThereStopsTheStart) {
     }
 }
 
+// The router that the game embeds serves every shipped file, one of each kind, with the shipped energy ceiling.
+TEST_F(ConfigCatalogueTest, TheEmbeddedRouterServesEveryShippedConfigurationFile) {
+    const std::filesystem::path folder = EmbeddedRouterOptions(platform::FindAssetFolder()).configFolder;
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "the build made no configuration files";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        files += entry.path().extension() == ".bin" ? 1 : 0;
+    }
+    const ConfigCatalogue catalogue(folder);
+    EXPECT_EQ(catalogue.Versions().size(), files);
+    EXPECT_EQ(log_.Count("warning"), 0);
+    ASSERT_NE(catalogue.Find(20), nullptr);
+    const auto common = VerifiedBuffer<packets::CommonInfoFBS>::Open(catalogue.Find(20)->bytes);
+    ASSERT_TRUE(common);
+    EXPECT_EQ(catalogue.MaxEnergy(), common->root().MaxEnergy());
+}
+
 }  // namespace
 }  // namespace router::testing
