@@ -33,6 +33,7 @@ void CatchStopSignals() {
 int main(int argc, char** argv) {
     // The log goes to the error stream; the output holds only the line that says where the router listens.
     spdlog::set_default_logger(spdlog::stderr_color_mt("router"));
+    spdlog::set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     try {
         const auto options = router::ParseRouterCommandLine(argc, argv, std::cout);
         if (!options) return 0;
