@@ -25,7 +25,6 @@ using tcp = asio::ip::tcp;
 using boost::system::error_code;
 
 constexpr auto kUpgradeTimeout = std::chrono::seconds(30);
-constexpr std::size_t kMaxFrameBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -36,6 +35,7 @@ struct ServerCore : std::enable_shared_from_this<ServerCore> {
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     std::string path;
+    std::size_t maxFrameBytes = WebSocketServer::kDefaultMaxFrameBytes;
     WebSocketServer::Handlers handlers;
     WebSocketServer::ConnectionId nextId = 1;
     std::map<WebSocketServer::ConnectionId, std::shared_ptr<ServerSession>> open;
@@ -101,7 +101,7 @@ private:
         beast::get_lowest_layer(ws_).expires_never();
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         ws_.binary(true);
-        ws_.read_message_max(kMaxFrameBytes);
+        ws_.read_message_max(server->maxFrameBytes);
         ws_.async_accept(request_, [self = shared_from_this()](error_code ec) { self->OnAccepted(ec); });
     }
 
@@ -180,9 +180,11 @@ void ServerCore::Accept() {
     });
 }
 
-WebSocketServer::WebSocketServer(const std::string& address, std::uint16_t port, std::string path, Handlers handlers)
+WebSocketServer::WebSocketServer(const std::string& address, std::uint16_t port, std::string path, Handlers handlers,
+                                 std::size_t maxFrameBytes)
     : impl_(std::make_shared<Impl>()) {
     impl_->path = std::move(path);
+    impl_->maxFrameBytes = maxFrameBytes;
     impl_->handlers = std::move(handlers);
     const std::string where = address + " port " + std::to_string(port);
     error_code ec;

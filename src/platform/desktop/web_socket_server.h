@@ -21,9 +21,13 @@ public:
         std::function<void(ConnectionId)> onClose;  // once per opened connection, however it ended
     };
 
+    static constexpr std::size_t kDefaultMaxFrameBytes = 16 * 1024 * 1024;
+
     // Listens on `address` ("127.0.0.1", "::1", "0.0.0.0") and `port` (0 picks a free one) for upgrades on `path`
-    // (empty: any path). Throws StartupError with a one-line reason when it cannot listen.
-    WebSocketServer(const std::string& address, std::uint16_t port, std::string path, Handlers handlers);
+    // (empty: any path). A connection that sends a frame longer than `maxFrameBytes` is closed before the frame
+    // is read whole. Throws StartupError with a one-line reason when it cannot listen.
+    WebSocketServer(const std::string& address, std::uint16_t port, std::string path, Handlers handlers,
+                    std::size_t maxFrameBytes = kDefaultMaxFrameBytes);
     ~WebSocketServer();
     WebSocketServer(const WebSocketServer&) = delete;
     WebSocketServer& operator=(const WebSocketServer&) = delete;
