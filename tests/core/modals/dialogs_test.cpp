@@ -231,7 +231,9 @@ struct Script {
     const char* action;
 };
 
-TEST_P(DialogsOnScreen, ADialogReadsInArabicBengaliAndHindi) {
+class ScriptsOnScreen : public DialogsOnScreen {};
+
+TEST_P(ScriptsOnScreen, ADialogReadsInArabicBengaliAndHindi) {
     const Script scripts[] = {
         {"ar", Lang::Arabic, "معلومات", "اجمع العناصر المتشابهة لتصنع عنصرًا أفضل.", "حسنًا"},
         {"bn", Lang::Bengali, "তথ্য", "একই রকম জিনিস মিলিয়ে আরও ভালো জিনিস তৈরি করুন।", "ঠিক আছে"},
@@ -250,5 +252,9 @@ TEST_P(DialogsOnScreen, ADialogReadsInArabicBengaliAndHindi) {
         screen.Shot(std::string("info_") + s.code + "_" + SizeName(size));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScriptsOnScreen,
+                         ::testing::Values(glm::ivec2{1140, 640}, glm::ivec2{1024, 768}, glm::ivec2{2400, 1080}),
+                         [](const auto& info) { return SizeName(info.param); });
 
 }  // namespace
