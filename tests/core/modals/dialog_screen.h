@@ -18,6 +18,7 @@
 #include "core/theme/theme.h"
 #include "core/ui/back_btn_handler.h"
 #include "core/ui/scale_adjuster.h"
+#include "engine/render/gl_test_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/button.h"
@@ -65,7 +66,9 @@ public:
     bool Shot(const std::string& name) {
         const auto png = ShotFolder() / (name + ".png");
         std::filesystem::create_directories(png.parent_path());
-        return harness_.Screenshot(png);
+        const bool drawn = harness_.Screenshot(png);
+        engine::testing_support::PinLoadedLibraries();  // so the leak checker can name the driver's blocks
+        return drawn;
     }
 
     int touchesBehind = 0;
