@@ -4,10 +4,9 @@
 // Sizes are in design pixels of the 1140 × 640 canvas; every control is at least kMinTouch tall, and every text
 // shrinks to fit its box.
 //
-//     engine::Object& panel = theme::Place(root, "Panel", {{640, 400}});
+//     engine::Object& panel = theme::Place(root, "Panel", {{640, 380}});
 //     theme::Panel(panel);
-//     theme::ThemedButton yes = theme::Button(panel, "Yes", theme::ButtonColor::Green, {{232, 80}, {140, 72}, {0.5f,
-//     0}});
+//     theme::ThemedButton yes = theme::Button(panel, "Yes", ButtonColor::Green, {{232, 80}, {140, 70}, {0.5f, 0}});
 #include <string>
 
 #include <glm/vec2.hpp>
