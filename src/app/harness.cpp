@@ -24,6 +24,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
     device_.screenSize = options_.screen;
     if (options_.assetFolder.empty()) options_.assetFolder = platform::FindAssetFolder();
     platform::EnsureFolder(options_.dataFolder);
+    const auto shipped = options_.assetFolder / platform::kSettingsFileName;
+    if (std::filesystem::exists(shipped)) settings_ = platform::LoadSettings(shipped);
     Start();
 }
 
@@ -39,6 +41,7 @@ void Harness::Start() {
     host.preferences = preferences_.get();
     host.analytics = analytics_.get();
     host.attribution = attribution_.get();
+    host.settings = &settings_;
     host.dataFolder = options_.dataFolder;
     host.assetFolder = options_.assetFolder;
     host.seed = options_.seed;

@@ -11,6 +11,7 @@
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/local_attribution.h"
+#include "platform/settings.h"
 #include "platform/sim/headless_window.h"
 #include "platform/sim/manual_clock.h"
 #include "platform/sim/scripted_input.h"
@@ -65,6 +66,7 @@ private:
     platform::ScriptedInput input_;
     platform::HeadlessWindow window_;
     platform::StubDevice device_;
+    platform::Settings settings_;  // the shipped settings, when the asset folder has them
     std::unique_ptr<platform::FilePreferences> preferences_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;

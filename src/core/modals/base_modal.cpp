@@ -16,13 +16,17 @@ void BaseModal::Show() {
         color.a = 0.0f;
         darkBackground->SetColor(color);
     }
-    if (canvasGroup) canvasGroup->alpha = 1.0f;
+    if (canvasGroup) {
+        canvasGroup->alpha = 1.0f;
+        canvasGroup->interactable = true;
+    }
     PlayShow();
     if (EventMonitor* bus = EventMonitor::Instance())
         backKey_ = bus->Listen(events::BackBtnPressed, [this] { OnBackBtn(nullptr); });
 }
 
 void BaseModal::Hide() {
+    if (canvasGroup) canvasGroup->interactable = false;  // it has answered: a second tap on its way out does nothing
     PlayHide();
     backKey_.Disconnect();
 }

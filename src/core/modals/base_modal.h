@@ -38,8 +38,9 @@ public:
     virtual float GetMaxScale() const { return 1.0f; }
     // Activates the modal, dims in its background, punches its panel and starts hearing the back key.
     virtual void Show();
-    // Stops hearing the back key at once and plays the way out: the background fades over 0.5 s (0.35 s in all
-    // without one), the panel punches and the whole modal fades from 0.15 s; then HideDone.
+    // Stops hearing the back key and taking taps on its controls at once, and plays the way out: the background
+    // fades over 0.5 s (0.35 s in all without one), the panel punches and the whole modal fades from 0.15 s; then
+    // HideDone.
     virtual void Hide();
     // Detaches the modal from the modal layer, hides it, keeps it across scene loads and tells the stack.
     virtual void HideDone();

@@ -11,6 +11,7 @@ void InfoModal::Initialize(InfoContext newContext, const std::string& title, con
     if (txtTitle) txtTitle->SetText(title);
     if (txtMessage) txtMessage->SetText(message);
     if (txtActionBtn) txtActionBtn->SetText(buttonText);
+    if (imgActionBtn && !actionBtnSprites.empty()) imgActionBtn->sprite = actionBtnSprites.front();
     if (closeButton) closeButton->SetActive(true);
 }
 

@@ -170,23 +170,24 @@ T* ModalMonitor::Open(const std::string& name, bool shouldCloseBulletin) {
 }
 
 void ModalMonitor::OpenFloatMessage(const std::string& message, float waitTime) {
-    if (auto* toast = Open<FloatMessageModal>("FloatMessage", false)) toast->Initialize(message, waitTime);
+    if (auto* toast = Open<FloatMessageModal>(std::string(kFloatMessage), false)) toast->Initialize(message, waitTime);
 }
 
 void ModalMonitor::OpenConfirmationModal(ConfirmationContext context, const std::string& title,
                                          const std::string& message, const std::string& positiveButtonText,
                                          const std::string& negativeButtonText) {
-    if (auto* modal = Open<ConfirmationModal>("ConfirmationModal", true))
+    if (auto* modal = Open<ConfirmationModal>(std::string(kConfirmationModal), true))
         modal->Initialize(context, title, message, positiveButtonText, negativeButtonText);
 }
 
 void ModalMonitor::OpenGameResetModal(ConfirmationContext context, const std::string& title, const std::string& message,
                                       const std::string& positiveButtonText, const std::string& negativeButtonText) {
-    if (auto* modal = Open<GameResetModal>("GameResetModal", true))
+    if (auto* modal = Open<GameResetModal>(std::string(kGameResetModal), true))
         modal->Initialize(context, title, message, positiveButtonText, negativeButtonText);
 }
 
 void ModalMonitor::OpenInfoModal(InfoContext context, const std::string& title, const std::string& message,
                                  const std::string& buttonText) {
-    if (auto* modal = Open<InfoModal>("InfoModal", true)) modal->Initialize(context, title, message, buttonText);
+    if (auto* modal = Open<InfoModal>(std::string(kInfoModal), true))
+        modal->Initialize(context, title, message, buttonText);
 }

@@ -20,6 +20,11 @@ class ModalMonitor : public Singleton<ModalMonitor> {
 public:
     static constexpr std::string_view kModalLayerTag = "ModalLayer";
     static constexpr float kToastSeconds = 2.0f;
+    // The template names of the foundation's dialogs, under "Prefabs/Modals/".
+    static constexpr std::string_view kFloatMessage = "FloatMessage";
+    static constexpr std::string_view kConfirmationModal = "ConfirmationModal";
+    static constexpr std::string_view kGameResetModal = "GameResetModal";
+    static constexpr std::string_view kInfoModal = "InfoModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);

@@ -1,6 +1,7 @@
 #include "core/ui/button_scale.h"
 
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 
 void ButtonScale::Awake() {
     initialScale = Scaled().LocalScale();
@@ -16,7 +17,7 @@ void ButtonScale::OnPointerUp(engine::PointerEventData&) {
 }
 
 void ButtonScale::OnPointerClick(engine::PointerEventData&) {
-    if (!enable) return;
+    if (!enable || !engine::GroupsInteractable(object())) return;
     const auto listeners = onClick;  // a listener may change the list
     for (const auto& listener : listeners)
         if (listener) listener();

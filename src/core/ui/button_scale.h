@@ -1,6 +1,7 @@
 #pragma once
 // A pressable element that shrinks to 90 % while it is held and calls its listeners when it is clicked and
-// enabled; a disabled one still shrinks.
+// enabled; a disabled one still shrinks. Under a canvas group that is not interactable (a modal on its way out)
+// a click calls nothing.
 #include <functional>
 #include <vector>
 
