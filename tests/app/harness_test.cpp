@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/harness.h"
-#include "engine/render/gl_test_context.h"
 #include "engine/core/world.h"
+#include "engine/render/gl_test_context.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
