@@ -1,6 +1,7 @@
 #pragma once
-// A run of the game's foundation for tests: a world on a simulated clock, a stub device, a data folder of its own
-// and settings with known preference key texts. Restart() ends the run and begins a new one on the same folder.
+// A run of the game's foundation for tests: a world on a simulated clock, a stub device, a data folder of its own,
+// settings with known preference key texts and silent sound over the assets. Restart() ends the run and begins a new
+// one on the same folder.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/sim_run.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/settings.h"
@@ -70,6 +72,7 @@ private:
         host.dataFolder = dataFolder_;
         host.assetFolder = assetFolder;
         sim_->world.SetHost(std::move(host));
+        sim_->world.GetSystem<engine::AudioSystem>().Open({assetFolder, false});  // silent, clips timed all the same
     }
 
     std::filesystem::path dataFolder_;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/seams/later_parts.h"
+#include "core/seams/forward_calls.h"
 #include "platform/desktop/json_lines_file.h"
 #include "platform/desktop/local_attribution.h"
 #include "platform/files.h"
@@ -124,7 +124,7 @@ TEST(AnalyticsEventManager, MergeReportsNumberTheSessions) {
 TEST(AnalyticsEventManager, TheFoundationAndTheLevelRulesReportThroughIt) {
     PlayerRun run;
     ReadyAnalytics();
-    later_parts::LogBasicEvent("session_close");
+    forward_calls::LogBasicEvent("session_close");
     run.user().AddXp(35, false);
     const auto lines = Lines(run.analytics->Path());
     ASSERT_EQ(lines.size(), 2u);

@@ -4,7 +4,7 @@
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
-#include "core/seams/later_parts.h"
+#include "core/sound/audio_manager.h"
 #include "engine/core/object.h"
 #include "engine/tween/tweens.h"
 
@@ -44,7 +44,9 @@ void BaseModal::OnBackBtn(const EventData*) {
 }
 
 void BaseModal::CloseModal(bool playSound) {
-    if (playSound) later_parts::PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    if (playSound) {
+        if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    }
     if (ModalMonitor* modals = ModalMonitor::Instance()) modals->CloseModal(*this);
 }
 

@@ -4,7 +4,7 @@
 #include "core/events/events.h"
 #include "core/paths/paths.h"
 #include "core/run_host.h"
-#include "core/seams/later_parts.h"
+#include "core/sound/audio_manager.h"
 
 namespace {
 void SetText(const engine::Handle<engine::Label>& label, const std::string& text) {
@@ -22,7 +22,7 @@ void ConfirmationModal::Initialize(ConfirmationContext newContext, const std::st
 }
 
 void ConfirmationModal::OnResponse(bool isPositive) {
-    later_parts::PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
     EventMonitor* bus = EventMonitor::Instance();
     switch (context) {
         case ConfirmationContext::SellItem:

@@ -3,7 +3,7 @@
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/paths/paths.h"
-#include "core/seams/later_parts.h"
+#include "core/sound/audio_manager.h"
 
 void GameResetModal::Initialize(ConfirmationContext newContext, const std::string& title, const std::string& message,
                                 const std::string& positiveButtonText, const std::string& negativeButtonText) {
@@ -12,7 +12,7 @@ void GameResetModal::Initialize(ConfirmationContext newContext, const std::strin
 }
 
 void GameResetModal::OnResponse(bool isPositive) {
-    later_parts::PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
     if (!isPositive)
         if (EventMonitor* bus = EventMonitor::Instance()) bus->TriggerEvent(events::ResetGame, resetLevel);
     CloseModal(false);

@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/paths/paths.h"
-#include "core/seams/later_parts.h"
+#include "core/sound/audio_manager.h"
 
 void InfoModal::Initialize(InfoContext newContext, const std::string& title, const std::string& message,
                            const std::string& buttonText) {
@@ -16,6 +16,6 @@ void InfoModal::Initialize(InfoContext newContext, const std::string& title, con
 }
 
 void InfoModal::OnResponse() {
-    later_parts::PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
+    if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
     if (context == InfoContext::None) spdlog::warn("* * * Test info modal");
 }

@@ -10,7 +10,7 @@
 #include "core/modals/info_modal.h"
 #include "core/paths/paths.h"
 #include "core/run_host.h"
-#include "core/seams/later_parts.h"
+#include "core/seams/forward_calls.h"
 #include "core/templates/object_templates.h"
 
 namespace {
@@ -64,7 +64,7 @@ void ModalMonitor::ShowModal(engine::Object& modal, bool shouldCloseBulletin) {
     ++modalZOrder_;
     base->Show();
     Raise(events::AtleastOneModalOpen);
-    later_parts::StopBoardHints();
+    forward_calls::StopBoardHints();
     if (shouldCloseBulletin) Raise(events::CloseBulletin);
 }
 
@@ -84,7 +84,7 @@ void ModalMonitor::CloseModalRemoveIndex(BaseModal& modal) {
     if (key < 0) return;
     activeModals_.erase(key);
     if (!activeModals_.empty()) return;
-    later_parts::RecheckBoardHints();
+    forward_calls::RecheckBoardHints();
     Raise(events::AllModalsClosed);
 }
 
@@ -137,7 +137,7 @@ bool ModalMonitor::IsTopModalStubborn() const {
 
 bool ModalMonitor::CanShowNetworkError(bool checkRouter) {
     const bool online = run_host::Device().IsReachable(run_host::Settings().routerHost);
-    if (online && (!checkRouter || later_parts::RouterJoined())) return false;
+    if (online && (!checkRouter || forward_calls::RouterJoined())) return false;
     OpenFloatMessage(kNetworkRequired, kToastSeconds);
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/seams/later_parts.h"
+#include "core/seams/forward_calls.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -38,7 +38,7 @@ engine::Routine FPSDisplay::Measure() {
             fpsText->SetText("FPS: " + sFPS);
             fpsText->SetColor(fps >= kGood ? kGreen : fps < kBad ? kRed : kYellow);
         }
-        if (fps < kDrop) later_parts::LogBasicEvent("fps_drop");
+        if (fps < kDrop) forward_calls::LogBasicEvent("fps_drop");
         accum = 0.0f;
         frames = 0;
         co_await engine::Seconds(frequency);

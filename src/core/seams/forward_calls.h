@@ -1,10 +1,10 @@
 #pragma once
-// Where the foundation reaches parts of the game that stand after it (the board, the router link, the sound
-// service) and that are not in the build yet. Each function stands in for one call and is replaced by that call
-// when its part lands; the comments name it.
+// The one place where the foundation calls into parts of the game that stand after it in the layer order. A call
+// whose part is in the build goes straight to it; the others (the board, the router link) stand in for their call,
+// named in the comment, until that part lands.
 #include <string_view>
 
-namespace later_parts {
+namespace forward_calls {
 
 // TileMonitor.StopMergeableAnim: the board's merge hint stops while a modal opens.
 void StopBoardHints();
@@ -12,9 +12,7 @@ void StopBoardHints();
 void RecheckBoardHints();
 // NetworkManager.IsConnected: the socket is open and the router has acknowledged the join.
 bool RouterJoined();
-// AudioManager.PlayClip.
-void PlayClip(std::string_view path, float volume);
 // AnalyticsEventManager.LogBasicEvent, in the player's folder.
 void LogBasicEvent(std::string_view name);
 
-}  // namespace later_parts
+}  // namespace forward_calls

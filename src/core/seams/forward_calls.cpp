@@ -1,19 +1,18 @@
-#include "core/seams/later_parts.h"
+#include "core/seams/forward_calls.h"
 
 #include <string>
 
 #include "player/analytics/analytics_event_manager.h"
 
-namespace later_parts {
+namespace forward_calls {
 
 void StopBoardHints() {}
 void RecheckBoardHints() {}
 bool RouterJoined() {
     return true;
 }
-void PlayClip(std::string_view, float) {}
 void LogBasicEvent(std::string_view name) {
     if (auto* analytics = AnalyticsEventManager::Instance()) analytics->LogBasicEvent(std::string(name));
 }
 
-}  // namespace later_parts
+}  // namespace forward_calls
