@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/atlas/sprite_atlas_monitor.h"
 #include "engine/audio/audio_system.h"
 #include "engine/render/render_system.h"
 #include "engine/tween/tween_system.h"
@@ -22,6 +23,7 @@ App::App(AppParts parts) : parts_(std::move(parts)) {
     world_.GetSystem<engine::TweenSystem>();
     world_.GetSystem<engine::RenderSystem>();
     world_.GetSystem<engine::UiRenderSystem>();
+    SpriteAtlasMonitor::Instance();  // answers the renderer's atlas requests from the first frame
 }
 
 App::~App() = default;

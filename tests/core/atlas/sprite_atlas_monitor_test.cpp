@@ -1,0 +1,81 @@
+#include "core/atlas/sprite_atlas_monitor.h"
+
+#include <gtest/gtest.h>
+
+#include "core/core_run.h"
+#include "engine/render/log_capture.h"
+#include "engine/render/render_system.h"
+
+namespace {
+
+struct Atlases : ::testing::Test {
+    CoreRun run;
+
+    Atlases() {
+        if (!std::getenv("VM_ASSET_DIR")) ADD_FAILURE() << "the tests need the built assets";
+    }
+
+    engine::AtlasRegistry& Registry() { return run.world().GetSystem<engine::RenderSystem>().Atlases(); }
+    SpriteAtlasMonitor& Monitor(int screenWidth) {
+        run.device.screenSize = {screenWidth, 640};
+        SpriteAtlasMonitor& monitor = *SpriteAtlasMonitor::Instance();
+        monitor.Initialise();
+        return monitor;
+    }
+};
+
+TEST_F(Atlases, TheSetFollowsTheScreenWidth) {
+    struct Case {
+        int width;
+        AssetType type;
+        const char* folder;
+    };
+    for (const Case& c :
+         {Case{320, AssetType::LD, "1x"}, Case{719, AssetType::LD, "1x"}, Case{720, AssetType::SD, "2x"},
+          Case{1079, AssetType::SD, "2x"}, Case{1080, AssetType::HD, "4x"}, Case{2560, AssetType::HD, "4x"}}) {
+        SCOPED_TRACE(c.width);
+        engine::testing_support::LogCapture log;
+        SpriteAtlasMonitor& monitor = Monitor(c.width);
+        EXPECT_EQ(monitor.currentAssetType, c.type);
+        EXPECT_EQ(monitor.assetsSrc, c.folder);
+        EXPECT_EQ(log.Count(std::string("Assets loaded for ") + c.folder + " " + std::string(AssetTypeName(c.type))),
+                  1);
+    }
+}
+
+TEST_F(Atlases, ARequestedAtlasIsLoadedFromTheChosenSetAndAMissingOneReportedOnce) {
+    Monitor(800);
+    engine::testing_support::LogCapture log;
+    ASSERT_NE(Registry().Resolve("fx/glow"), nullptr);
+    const engine::SpriteAtlas* fx = Registry().Find("fx");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->Set(), "2x");
+    EXPECT_EQ(log.Count("Sprite Atlas requested fx"), 1);
+    EXPECT_EQ(log.Count("Registered fx."), 1);
+
+    EXPECT_EQ(Registry().Resolve("nowhere/glow"), nullptr);
+    EXPECT_EQ(Registry().Resolve("nowhere/spark"), nullptr);
+    EXPECT_EQ(log.Count("SpriteAtlas/2x/nowhere"), 1) << log.Text();
+}
+
+TEST_F(Atlases, AnAtlasNeededBeforeTheSetIsChosenIsAnsweredNoneAndLoadedOnceItIs) {
+    SpriteAtlasMonitor::Instance();
+    EXPECT_EQ(Registry().Resolve("fx/glow"), nullptr);
+    Monitor(600);
+    ASSERT_NE(Registry().Resolve("fx/glow"), nullptr);
+    EXPECT_EQ(Registry().Find("fx")->Set(), "1x");
+}
+
+TEST_F(Atlases, TheStorySlidesAreLoadedOnlyWhileShown) {
+    SpriteAtlasMonitor& monitor = Monitor(600);
+    ASSERT_NE(Registry().Resolve("story/slide_1"), nullptr);
+    const std::weak_ptr<engine::Texture> page = Registry().Find("story")->Pages().at(0);
+
+    monitor.UnloadAtlas("story");
+    EXPECT_EQ(Registry().Find("story"), nullptr);
+    EXPECT_TRUE(page.expired()) << "its page is freed";
+
+    EXPECT_NE(Registry().Resolve("story/slide_1"), nullptr) << "shown again, it is loaded again";
+}
+
+}  // namespace
