@@ -1,5 +1,5 @@
 #pragma once
-// The configuration store that the player's rules read, one per run, on the run's asset and data folders.
+// The configuration store that the player's rules read: the run's one ConfigMonitor.
 #include "config/config_store.h"
 
 ConfigStore& PlayerConfigs();
