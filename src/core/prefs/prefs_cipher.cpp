@@ -62,12 +62,12 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
-std::string Encipher(std::string_view text, const Key& key) {
-    if (text.empty()) return {};
+std::optional<std::string> Encipher(std::string_view text, const Key& key) {
+    if (text.empty()) return std::string();
     std::vector<std::uint8_t> data(text.begin(), text.end());
     const std::size_t pad = kBlock - data.size() % kBlock;
     data.insert(data.end(), pad, static_cast<std::uint8_t>(pad));
-    RunDes(data, key, MBEDTLS_DES_ENCRYPT);
+    if (!RunDes(data, key, MBEDTLS_DES_ENCRYPT)) return std::nullopt;
 
     std::size_t length = 0;
     mbedtls_base64_encode(nullptr, 0, &length, data.data(), data.size());

@@ -11,8 +11,9 @@ namespace prefs_cipher {
 
 using Key = std::array<std::uint8_t, 8>;
 
-// Text to one Base64 line; the empty text stays empty.
-std::string Encipher(std::string_view text, const Key& key);
+// Text to one Base64 line; the empty text stays empty. Nothing when the cipher refuses the key, so that plain
+// text is never written where enciphered text belongs.
+std::optional<std::string> Encipher(std::string_view text, const Key& key);
 
 // Back to the text; the empty text gives the empty text. Nothing when the Base64 is bad, the padding is wrong
 // (another key, a damaged file) or the result is not UTF-8. Blanks and line ends in the Base64 are skipped.

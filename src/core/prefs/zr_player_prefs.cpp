@@ -168,7 +168,14 @@ void ZRPlayerPrefs::Flush() {
     PrefsState& state = Loaded();
     if (!state.hashTableChanged) return;
     std::string serializedOutput = prefs_text::Write(state.playerPrefsHashtable);
-    if (state.securityModeEnabled) serializedOutput = prefs_cipher::Encipher(serializedOutput, state.bytes);
+    if (state.securityModeEnabled) {
+        auto enciphered = prefs_cipher::Encipher(serializedOutput, state.bytes);
+        if (!enciphered) {
+            spdlog::error("* * * ZRPlayerPrefs: the preferences could not be enciphered; nothing was written");
+            return;
+        }
+        serializedOutput = std::move(*enciphered);
+    }
     const auto& file = state.securityModeEnabled ? state.secureFileName : state.fileName;
     if (platform::ReplaceFile(file, serializedOutput))
         state.hashTableChanged = false;
