@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "net/network_manager.h"
 #include "player/analytics/analytics_event_manager.h"
 
 namespace forward_calls {
@@ -9,7 +10,8 @@ namespace forward_calls {
 void StopBoardHints() {}
 void RecheckBoardHints() {}
 bool RouterJoined() {
-    return true;
+    auto* link = Networking::NetworkManager::Instance();
+    return link && link->IsConnected();
 }
 void LogBasicEvent(std::string_view name) {
     if (auto* analytics = AnalyticsEventManager::Instance()) analytics->LogBasicEvent(std::string(name));

@@ -138,8 +138,10 @@ TEST_F(ModalStack, AMissingTemplateOrModalLayerShowsNothing) {
 }
 
 TEST_F(ModalStack, WithoutTheNetworkActionsAreRefusedWithAToast) {
-    EXPECT_FALSE(modals.CanShowNetworkError(true));
+    EXPECT_FALSE(modals.CanShowNetworkError(false));
     EXPECT_FALSE(modals.IsModalOpen());
+    EXPECT_TRUE(modals.CanShowNetworkError(true)) << "the router link has not been joined";
+    EXPECT_TRUE(modals.IsModalOpenByName("FloatMessage"));
     run.device.reachable = false;
     run.settings.routerHost = "router.example";
     stage.Restart();
