@@ -2,4 +2,6 @@
 
 #include "config/config_monitor.h"
 
-ConfigStore& PlayerConfigs() { return *ConfigMonitor::Instance(); }
+ConfigStore& PlayerConfigs() {
+    return *ConfigMonitor::Instance();
+}
