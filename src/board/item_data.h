@@ -10,7 +10,7 @@
 
 #include "board/chest_reward.h"
 #include "config/item_family.h"
-#include "config/item_type.h"
+#include "core/item_type.h"
 #include "config/lock_level.h"
 #include "core/time/date_time.h"
 #include "engine/core/handle.h"

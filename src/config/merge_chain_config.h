@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/item_family.h"
-#include "config/item_type.h"
+#include "core/item_type.h"
 #include "config/key_values.h"
 #include "config/spawner_category.h"
 

@@ -8,7 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/item_type.h"
+#include "core/item_type.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/run_host.h"

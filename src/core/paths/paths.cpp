@@ -2,32 +2,22 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/item_type.h"
 #include "core/run_host.h"
 
 namespace Paths {
 
 namespace {
 
-// The kinds of item by their numbers, which the item configuration fixes.
-enum Kind : std::int32_t {
-    None = 0,
-    BasicItem = 1,
-    Consumable = 3,
-    Chest = 4,
-    Locked = 8,
-    DuplicateBubbleItem = 9,
-    ProducerSpawner = 10,
-};
-
 std::string KindName(ItemType itemType) {
-    switch (static_cast<std::int32_t>(itemType)) {
-        case None: return "None";
-        case BasicItem: return "BasicItem";
-        case Consumable: return "Consumable";
-        case Chest: return "Chest";
-        case Locked: return "Locked";
-        case DuplicateBubbleItem: return "DuplicateBubbleItem";
-        case ProducerSpawner: return "ProducerSpawner";
+    switch (itemType) {
+        case ItemType::None: return "None";
+        case ItemType::BasicItem: return "BasicItem";
+        case ItemType::Consumable: return "Consumable";
+        case ItemType::Chest: return "Chest";
+        case ItemType::Locked: return "Locked";
+        case ItemType::DuplicateBubbleItem: return "DuplicateBubbleItem";
+        case ItemType::ProducerSpawner: return "ProducerSpawner";
         default: return std::to_string(static_cast<std::int32_t>(itemType));
     }
 }
@@ -40,13 +30,13 @@ std::string AudioPaths::MERGE_CLIP(std::int32_t level) {
 
 std::string PrefabPaths::GetMergeItemPrefabPath(ItemType itemType, std::string_view name) {
     std::string_view folder;
-    switch (static_cast<std::int32_t>(itemType)) {
-        case BasicItem: folder = "Prefabs/Items/"; break;
-        case Consumable: folder = "Prefabs/Consumables/"; break;
-        case Chest: folder = "Prefabs/Chests/"; break;
-        case Locked: folder = "Prefabs/LockedItems/"; break;
-        case DuplicateBubbleItem: folder = "Prefabs/DuplicateItems/"; break;
-        case ProducerSpawner: folder = "Prefabs/ProducerSpawners/"; break;
+    switch (itemType) {
+        case ItemType::BasicItem: folder = "Prefabs/Items/"; break;
+        case ItemType::Consumable: folder = "Prefabs/Consumables/"; break;
+        case ItemType::Chest: folder = "Prefabs/Chests/"; break;
+        case ItemType::Locked: folder = "Prefabs/LockedItems/"; break;
+        case ItemType::DuplicateBubbleItem: folder = "Prefabs/DuplicateItems/"; break;
+        case ItemType::ProducerSpawner: folder = "Prefabs/ProducerSpawners/"; break;
         default: spdlog::error("ItemType is missing  ! {} {}", KindName(itemType), name); return {};
     }
     return std::string(folder).append(name);
@@ -54,11 +44,11 @@ std::string PrefabPaths::GetMergeItemPrefabPath(ItemType itemType, std::string_v
 
 std::string SpritePaths::GetMergeItemSpritePath(ItemType itemType, std::string_view assetName) {
     std::string_view folder;
-    switch (static_cast<std::int32_t>(itemType)) {
-        case BasicItem: folder = "Sprites/Items/"; break;
-        case Consumable: folder = "Sprites/Consumables/"; break;
-        case Chest: folder = "Sprites/Chests/"; break;
-        case ProducerSpawner: folder = "Sprites/ProducerSpawners/"; break;
+    switch (itemType) {
+        case ItemType::BasicItem: folder = "Sprites/Items/"; break;
+        case ItemType::Consumable: folder = "Sprites/Consumables/"; break;
+        case ItemType::Chest: folder = "Sprites/Chests/"; break;
+        case ItemType::ProducerSpawner: folder = "Sprites/ProducerSpawners/"; break;
         default: spdlog::error("ItemType is missing  : {} {}", KindName(itemType), assetName); return {};
     }
     return std::string(folder).append(assetName);

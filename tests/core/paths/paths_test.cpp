@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/item_type.h"
+#include "core/item_type.h"
 #include "core/core_run.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The kind of every item of a merge chain.
+// The kind of every item of a merge chain. The number is the one the item configuration stores.
 #include <cstdint>
 
 enum class ItemType : std::int32_t {
