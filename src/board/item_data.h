@@ -10,8 +10,8 @@
 
 #include "board/chest_reward.h"
 #include "config/item_family.h"
-#include "core/item_type.h"
 #include "config/lock_level.h"
+#include "core/item_type.h"
 #include "core/time/date_time.h"
 #include "engine/core/handle.h"
 

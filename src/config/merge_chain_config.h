@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/item_family.h"
-#include "core/item_type.h"
 #include "config/key_values.h"
 #include "config/spawner_category.h"
+#include "core/item_type.h"
 
 // What using a consumable level grants (coins, gems, energy or XP, by the chain).
 class ConsumableConfig {

@@ -8,9 +8,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/item_type.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/item_type.h"
 #include "core/run_host.h"
 #include "core/time/zr_time.h"
 #include "core/waitlist/waitlist_monitor.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/item_type.h"
 #include "core/core_run.h"
+#include "core/item_type.h"
 
 namespace {
 
