@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr float kTrailSeconds = 1.0f;      // the flight that brought the item in leaves its trail this long
-constexpr float kMarkDelay = 0.2f;         // seconds before the order mark comes or goes
+constexpr float kTrailSeconds = 1.0f;  // the flight that brought the item in leaves its trail this long
+constexpr float kMarkDelay = 0.2f;     // seconds before the order mark comes or goes
 constexpr float kMarkShowSeconds = 0.3f;
 constexpr float kMarkHideSeconds = 0.2f;
 constexpr int kEdgeBandX = 8;  // the edge pan starts in the outer eighth of the width
@@ -195,7 +195,13 @@ engine::Routine BaseMergeItem::WaitAndSetCompleteState(float delay) {
 Cell BaseMergeItem::CellUnder(glm::vec2 screen) const {
     engine::Tilemap* board = TileMonitor::Instance()->tilemap.Get();
     if (!board) return Cell{0};
-    return board->WorldToCell(WorldUnder(screen));
+    // The finger holds the picture, which stands above the item's cell: the cell meant is the one under the
+    // picture's foot, not the one under the fingertip.
+    glm::vec3 foot = WorldUnder(screen);
+    if (const engine::Object* picture = sprite.Get()) foot -= picture->transform().Position() - transform().Position();
+    foot.y += board->grid.cellSize.y * 0.5f;
+    foot.z = 0.0f;
+    return board->WorldToCell(foot);
 }
 
 glm::vec3 BaseMergeItem::WorldUnder(glm::vec2 screen) const {

@@ -3,8 +3,8 @@
 #include <set>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "core/run_host.h"
 #include "engine/core/world.h"
@@ -90,7 +90,8 @@ BoardMap Read(const json& root) {
     for (const json& a : List(root, "areas")) {
         MapArea area;
         area.area = Whole(Need(a, "area"), "area number");
-        if (area.area != static_cast<int>(map.areas.size())) throw BadMap{"areas are not numbered 0, 1, 2 ... in order"};
+        if (area.area != static_cast<int>(map.areas.size()))
+            throw BadMap{"areas are not numbered 0, 1, 2 ... in order"};
         for (const json& r : List(a, "cells")) Rectangle(r, area.cells, "area cells");
         for (const Cell& c : area.cells)
             if (!board.insert(c).second) throw BadMap{"a cell lies in two areas"};

@@ -11,7 +11,6 @@ std::string ItemAtlasSprite(std::string_view resourcePath) {
         {"Sprites/ProducerSpawners/", "items/producers/"},
     }};
     for (const auto& [resource, atlas] : kFolders)
-        if (resourcePath.starts_with(resource))
-            return std::string(atlas).append(resourcePath.substr(resource.size()));
+        if (resourcePath.starts_with(resource)) return std::string(atlas).append(resourcePath.substr(resource.size()));
     return std::string(resourcePath);
 }

@@ -1,5 +1,6 @@
 // The merge rule: two equal items become the next of their chain, with an XP item, opened boxes and, now and
 // then, a bubble that offers a second copy.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <random>

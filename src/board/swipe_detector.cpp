@@ -1,6 +1,7 @@
 #include "board/swipe_detector.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"

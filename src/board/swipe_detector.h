@@ -16,8 +16,8 @@ public:
     using Handlers = std::vector<std::function<void()>>;
 
     Handlers onSwipeLeft, onSwipeRight, onSwipeUp, onSwipeDown;
-    bool detectOnlyAfterRelease = false;  // judge a stroke only when the finger lifts
-    bool detectOnlyInsideObject = false;  // a stroke that ends outside the element gives nothing
+    bool detectOnlyAfterRelease = false;             // judge a stroke only when the finger lifts
+    bool detectOnlyInsideObject = false;             // a stroke that ends outside the element gives nothing
     engine::Handle<engine::Object> parentTransform;  // the element whose rectangle bounds the strokes
     float SWIPE_THRESHOLD = 20.0f;                   // screen pixels
     glm::vec2 fingerDown{0.0f};                      // the current point of the stroke

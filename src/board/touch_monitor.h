@@ -9,6 +9,7 @@
 #include "core/events/event_payloads.h"
 #include "core/events/game_component.h"
 #include "engine/core/handle.h"
+#include "engine/input/input.h"
 #include "engine/render/bounds2d.h"
 #include "engine/render/camera.h"
 
@@ -64,13 +65,13 @@ protected:
     void Update() override;
 
 private:
-    static constexpr float kPanFollow = 0.3f;          // of the way to the target each frame
-    static constexpr float kGlideFollow = 0.05f;       // of the way to the target each frame
-    static constexpr float kGlideRest = 0.01f;         // world units
+    static constexpr float kPanFollow = 0.3f;     // of the way to the target each frame
+    static constexpr float kGlideFollow = 0.05f;  // of the way to the target each frame
+    static constexpr float kGlideRest = 0.01f;    // world units
     static constexpr float kZoomLerp = 0.6f;
-    static constexpr float kFocalNear = 0.3f;          // world units
-    static constexpr float kFocalDrift = 0.35f;        // camera move per unit of spread
-    static constexpr float kZoomBackSpeed = 0.6f;      // size per second
+    static constexpr float kFocalNear = 0.3f;      // world units
+    static constexpr float kFocalDrift = 0.35f;    // camera move per unit of spread
+    static constexpr float kZoomBackSpeed = 0.6f;  // size per second
     static constexpr float kMoveMinSeconds = 0.3f;
     static constexpr float kMoveMaxSeconds = 1.0f;
 

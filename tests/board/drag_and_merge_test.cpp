@@ -83,11 +83,11 @@ TEST(DragAndMerge, ADropOnAnotherItemPushesItToTheNearestFreeCell) {
 // Drops that change nothing: the item goes home and the board stays as it was.
 struct Refusal {
     const char* name;
-    glm::vec2 offset;     // screen pixels from the picture of kB, or the target cell
+    glm::vec2 offset;  // screen pixels from the picture of kB, or the target cell
     bool offBoard;
-    const char* onB;      // what stands on kB
+    const char* onB;  // what stands on kB
     LockLevel lock;
-    const char* hidden;   // the id a locked item hides
+    const char* hidden;  // the id a locked item hides
 };
 
 class RefusedDrop : public testing::TestWithParam<Refusal> {};
@@ -110,7 +110,9 @@ TEST_P(RefusedDrop, SendsTheItemHomeAndChangesNoCell) {
     EXPECT_EQ(run.IdAt(kA), "52-2");
     EXPECT_EQ(item->cellPosition, kA);
     EXPECT_LT(glm::distance(item->transform().Position(), TileMonitor::Instance()->CellToWorld(kA)), 1e-3f);
-    if (r.onB) EXPECT_EQ(run.IdAt(kB), r.onB);
+    if (r.onB) {
+        EXPECT_EQ(run.IdAt(kB), r.onB);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, RefusedDrop,

@@ -51,15 +51,18 @@ const glm::vec2 kStart{200.0f, 200.0f};
 
 INSTANTIATE_TEST_SUITE_P(
     Strokes, Swipes,
-    testing::Values(Stroke{"MostlyUp", {kStart, kStart + glm::vec2(10, 25), kStart + glm::vec2(10, 25)}, true, false, "u"},
-                    Stroke{"TooShort", {kStart, kStart + glm::vec2(0, 15), kStart + glm::vec2(0, 15)}, true, false, ""},
-                    Stroke{"Diagonal", {kStart, kStart + glm::vec2(30, 30), kStart + glm::vec2(30, 30)}, true, false, ""},
-                    Stroke{"LeftAtRelease", {kStart, kStart + glm::vec2(-40, 5)}, true, false, "l"},
-                    Stroke{"LongStrokeWhileMoving",
-                           {kStart, kStart + glm::vec2(0, 25), kStart + glm::vec2(0, 50), kStart + glm::vec2(0, 70)},
-                           false, false, "uu"},
-                    Stroke{"EndsOutsideTheElement", {kStart, kStart + glm::vec2(0, -150)}, true, true, ""},
-                    Stroke{"EndsInside", {kStart, kStart + glm::vec2(0, -60)}, true, true, "d"}),
+    testing::Values(
+        Stroke{"MostlyUp", {kStart, kStart + glm::vec2(10, 25), kStart + glm::vec2(10, 25)}, true, false, "u"},
+        Stroke{"TooShort", {kStart, kStart + glm::vec2(0, 15), kStart + glm::vec2(0, 15)}, true, false, ""},
+        Stroke{"Diagonal", {kStart, kStart + glm::vec2(30, 30), kStart + glm::vec2(30, 30)}, true, false, ""},
+        Stroke{"LeftAtRelease", {kStart, kStart + glm::vec2(-40, 5)}, true, false, "l"},
+        Stroke{"LongStrokeWhileMoving",
+               {kStart, kStart + glm::vec2(0, 25), kStart + glm::vec2(0, 50), kStart + glm::vec2(0, 70)},
+               false,
+               false,
+               "uu"},
+        Stroke{"EndsOutsideTheElement", {kStart, kStart + glm::vec2(0, -150)}, true, true, ""},
+        Stroke{"EndsInside", {kStart, kStart + glm::vec2(0, -60)}, true, true, "d"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanLock, EachTapFlipsTheLockAndItsIcon) {

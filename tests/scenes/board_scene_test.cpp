@@ -8,6 +8,7 @@
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "engine/render/gl_test_context.h"
 #include "support/board_run.h"
 
 namespace {
@@ -18,6 +19,7 @@ MergeBoardScene& Scene(BoardRun& run) {
 
 TEST(BoardScene, OpensOnTheMapWithTheSavedItemsOnTheirCells) {
     BoardRun run("open");
+    run.LoadPictures();
     run.Put({0, 0, 0}, "27-1");
     run.Put({3, 3, 0}, "52-3");
     run.Put({6, 6, 0}, "37-2");
@@ -36,7 +38,8 @@ TEST(BoardScene, OpensOnTheMapWithTheSavedItemsOnTheirCells) {
     EXPECT_FALSE(Scene(run).lockedTilemaps[0]->ActiveSelf());
     EXPECT_TRUE(Scene(run).lockedTilemaps[2]->ActiveSelf());
     // The picture of the scene, for whoever checks its look.
-    if (const char* shots = std::getenv("VM_SCREENSHOTS")) run.H().Screenshot(std::filesystem::path(shots) / "board.png");
+    if (const char* shots = std::getenv("VM_SCREENSHOTS"))
+        run.H().Screenshot(std::filesystem::path(shots) / "board.png");
 }
 
 TEST(BoardScene, ASavedItemOnAnOpenedAreaStaysWhenALowerAreaIsStillClosed) {

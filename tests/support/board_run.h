@@ -14,7 +14,9 @@
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
 #include "config/config_monitor.h"
+#include "core/atlas/sprite_atlas_monitor.h"
 #include "core/events/event_monitor.h"
+#include "core/modals/modal_templates.h"
 #include "core/time/zr_time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -46,8 +48,12 @@ public:
         users.levelConfig = configs.GetXpLevelConfig();
         users.userData = std::make_unique<UserData>(configs.GetTasksConfig(), configs.GetCommonInfoConfig());
         User().activeTasks.clear();  // no tutorial order holds the merges back
+        RegisterModalTemplates();    // as the run's scene table does
         scenes::RegisterBoardScene(World());
     }
+
+    // Chooses the atlas set as the loading screen does, so pictures resolve (slow under the sanitizers).
+    void LoadPictures() { SpriteAtlasMonitor::Instance()->Initialise(); }
 
     app::Harness& H() { return harness_; }
     engine::World& World() { return harness_.World(); }

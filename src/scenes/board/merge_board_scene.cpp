@@ -1,6 +1,7 @@
 #include "scenes/board/merge_board_scene.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
@@ -28,6 +29,10 @@
 namespace {
 
 constexpr const char* kGameResetKey = "game_reset";
+constexpr const char* kLightTile = "items/board/tile_light";
+constexpr const char* kDarkTile = "items/board/tile_dark";
+constexpr std::array<const char*, 4> kFrameSides{"items/board/rim_x_front", "items/board/rim_y_front",
+                                                 "items/board/rim_x_back", "items/board/rim_y_back"};
 constexpr float kCustomerSoonSeconds = 10.0f;  // the next customer comes this soon when the last left long ago
 
 void LogEvent(const char* name) {
@@ -35,7 +40,8 @@ void LogEvent(const char* name) {
 }
 
 void PlayTap() {
-    if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, MergeBoardScene::kTapVolume);
+    if (auto* audio = AudioManager::Instance())
+        audio->PlayClip(Paths::AudioPaths::TAP_CLIP, MergeBoardScene::kTapVolume);
 }
 
 void SetActive(const engine::Handle<engine::Object>& o, bool active) {
@@ -74,6 +80,31 @@ void MergeBoardScene::InitializeBoard() {
     std::vector<engine::Tilemap*> areas;
     for (auto& a : unlockedTilemaps) areas.push_back(a.Get());
     TileMonitor::Instance()->Initialize(*board, *items, areas, *land, *buildings);
+    ShowBoardTiles();
+}
+
+void MergeBoardScene::ShowBoardTiles() {
+    engine::Tilemap* board = tilemap.Get();
+    if (!board || !user) return;
+    board->ClearAll();
+    for (size_t i = 0; i < unlockedTilemaps.size(); ++i) {
+        engine::Tilemap* area = unlockedTilemaps[i].Get();
+        if (!area || !user->unlockedAreas.count(static_cast<std::int32_t>(i))) continue;
+        area->ForEachTile([board](glm::ivec3 cell, const std::string&) {
+            board->SetTile(cell, ((cell.x + cell.y) & 1) == 0 ? kLightTile : kDarkTile);
+        });
+    }
+    // The frame runs along every side of the board that no other board cell shares.
+    static constexpr std::array<glm::ivec3, 4> kSides{glm::ivec3{-1, 0, 0}, glm::ivec3{0, -1, 0}, glm::ivec3{1, 0, 0},
+                                                      glm::ivec3{0, 1, 0}};
+    for (size_t side = 0; side < boardFrame.size(); ++side) {
+        engine::Tilemap* frame = boardFrame[side].Get();
+        if (!frame) continue;
+        frame->ClearAll();
+        board->ForEachTile([&](glm::ivec3 cell, const std::string&) {
+            if (!board->HasTile(cell + kSides[side])) frame->SetTile(cell, kFrameSides[side]);
+        });
+    }
 }
 
 void MergeBoardScene::OnEnable() {
@@ -250,7 +281,8 @@ void MergeBoardScene::InstallBuilding(std::int32_t sectionID, std::int32_t build
                 std::int32_t total = 0;
                 for (const auto& [id, kind] : houses->second.buildingTypes) {
                     auto list = section->second.find(id);
-                    const auto size = list == section->second.end() ? 0 : static_cast<std::int32_t>(list->second.size());
+                    const auto size =
+                        list == section->second.end() ? 0 : static_cast<std::int32_t>(list->second.size());
                     if (built < total + size) {
                         cell = list->second[static_cast<size_t>(built - total)];
                         break;

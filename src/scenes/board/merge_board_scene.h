@@ -5,6 +5,7 @@
 // and allows saving. While the scene runs it moves the selection marker after the selected item, gates the
 // interface by level, slides the panels out and back, frames a building's edit mode, carries the one bubble visual
 // that duplicate bubbles share, answers taps on empty ground and resets the game.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,8 +32,8 @@ public:
 
     // Class-wide for the run.
     struct Shared {
-        std::int32_t truckUnlockLevel = 4;  // the level at which the truck and deliveries unlock
-        bool sceneInitialized = false;      // set at the end of the first start, never cleared
+        std::int32_t truckUnlockLevel = 4;   // the level at which the truck and deliveries unlock
+        bool sceneInitialized = false;       // set at the end of the first start, never cleared
         bool editingBuildingExists = false;  // the last "open-edit-mode" payload's flag
     };
     static Shared& State();
@@ -40,6 +41,8 @@ public:
     // Set by the scene's template.
     engine::Handle<engine::Tilemap> tilemap;
     engine::Handle<engine::Tilemap> landTilemap;
+    // The wooden frame round the board: its front-left, front-right, back-right and back-left sides.
+    std::array<engine::Handle<engine::Tilemap>, 4> boardFrame;
     std::vector<engine::Handle<engine::Tilemap>> unlockedTilemaps;  // index i: the cells of map area i
     std::vector<engine::Handle<engine::Object>> lockedTilemaps;     // index i: the clouds over map area i
     engine::Handle<engine::Object> mergeItemsLayer;
@@ -109,6 +112,8 @@ private:
     static constexpr float kToastSeconds = 2.0f;
 
     void InitializeBoard();
+    // Draws the cells of the opened areas as the board.
+    void ShowBoardTiles();
     void RestoreBoard();
     void RestoreBuildings();
     bool RestoreCustomers();

@@ -1,8 +1,12 @@
 #include "scenes/board/merge_board_scene_template.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
+
+#include "board/base_merge_item.h"
 #include "board/board_templates.h"
 #include "board/pan_lock.h"
 #include "board/touch_monitor.h"
@@ -21,14 +25,26 @@ constexpr const char* kBuildingsLayer = "Buildings";
 constexpr const char* kCloudsLayer = "Clouds";
 constexpr int kGrassKinds = 4;
 constexpr int kCloudPuffs = 3;
-constexpr float kCloudSpread = 0.9f;  // world units between the puffs of one cover
+constexpr float kCloudScale = 0.45f;   // of a cloud picture's own size
+constexpr float kCloudReach = 0.8f;    // of the strip's length that the puffs spread over
+constexpr float kCloudLift = 0.6f;     // world units a bank sits out from the board
 constexpr float kPanLockSize = 72.0f;  // design pixels
 constexpr float kPanelMargin = 16.0f;
 
 // Back to front.
-const std::vector<std::string> kSortingLayers{kGroundLayer,        kBoardLayer,  kBuildingsLayer, "Default",
-                                              BaseMergeItem::kItemsLayer, "Particles", BaseMergeItem::kHoverLayer,
+const std::vector<std::string> kSortingLayers{kGroundLayer,
+                                              kBoardLayer,
+                                              kBuildingsLayer,
+                                              "Default",
+                                              BaseMergeItem::kItemsLayer,
+                                              "Particles",
+                                              BaseMergeItem::kHoverLayer,
                                               kCloudsLayer};
+
+glm::vec2 CellCentre(const BoardMap& map, Cell c) {
+    const glm::vec2 half = map.cellSize * 0.5f;
+    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
+}
 
 engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::string name, const BoardMap& map) {
     engine::Object& o = world.CreateObject(std::move(name), &parent);
@@ -53,19 +69,34 @@ void Meadow(engine::Tilemap& ground, const BoardMap& map) {
             if ((s + d) % 2 != 0) continue;
             const int x = (s + d) / 2;
             const int y = (s - d) / 2;
-            const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
             ground.SetTile({x, y, 0}, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
         }
     }
 }
 
-engine::Object& Cloud(engine::World& world, engine::Object& parent, const MapArea& area) {
+// A bank of small clouds along an area's strip of cells, pushed a little away from the board so the open cells
+// beside it stay clear.
+engine::Object& Cloud(engine::World& world, engine::Object& parent, const MapArea& area, const BoardMap& map,
+                      glm::vec2 boardCentre) {
     engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
     cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
+    glm::vec2 along{1.0f, 0.0f};
+    float length = 0.0f;
+    if (area.cells.size() > 1) {
+        const glm::vec2 first = CellCentre(map, area.cells.front());
+        const glm::vec2 last = CellCentre(map, area.cells.back());
+        length = glm::length(last - first);
+        if (length > 0.0f) along = (last - first) / length;
+    }
+    glm::vec2 outward = area.cloud - boardCentre;
+    if (glm::length(outward) > 0.0f) outward = glm::normalize(outward) * kCloudLift;
     for (int i = 0; i < kCloudPuffs; ++i) {
         engine::Object& puff = world.CreateObject("Puff", &cover);
-        const float along = (static_cast<float>(i) - 1.0f) * kCloudSpread;
-        puff.transform().SetLocalPosition({along, along * 0.45f, 0.0f});
+        const float t = (static_cast<float>(i) / static_cast<float>(kCloudPuffs - 1) - 0.5f) * kCloudReach;
+        const glm::vec2 at = along * (t * length) + outward;
+        puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
+        puff.transform().SetLocalScale(glm::vec3(kCloudScale));
         auto& rend = puff.Add<engine::SpriteRenderer>();
         rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (area.area + i) % 4);
         rend.sortingLayer = kCloudsLayer;
@@ -97,6 +128,16 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     engine::Tilemap& board = GridMap(world, mapRoot, "Board", map);
     auto& boardRend = board.object().Add<engine::TilemapRenderer>();
     boardRend.sortingLayer = kBoardLayer;
+
+    std::array<engine::Handle<engine::Tilemap>, 4> frame;
+    const std::array<const char*, 4> frameNames{"FrameFrontLeft", "FrameFrontRight", "FrameBackRight", "FrameBackLeft"};
+    for (size_t side = 0; side < frame.size(); ++side) {
+        engine::Tilemap& edge = GridMap(world, mapRoot, frameNames[side], map);
+        auto& rend = edge.object().Add<engine::TilemapRenderer>();
+        rend.sortingLayer = kBoardLayer;
+        rend.sortingOrder = -1;
+        frame[side] = edge;
+    }
 
     engine::Tilemap& land = GridMap(world, mapRoot, "Land", map);
     for (const Cell& c : map.land) land.SetTile(c, "town/ground/grass_1");
@@ -132,7 +173,15 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     std::vector<engine::Handle<engine::Object>> clouds;
     engine::Object& cloudRoot = world.CreateObject("Clouds", &mapRoot);
-    for (const MapArea& area : map.areas) clouds.emplace_back(Cloud(world, cloudRoot, area));
+    glm::vec2 boardCentre{0.0f};
+    if (!map.areas.empty() && !map.areas.front().cells.empty()) {
+        const auto& first = map.areas.front().cells;
+        boardCentre = (CellCentre(map, first.front()) +
+                       CellCentre(map, map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
+                                                                                           : first.back())) *
+                      0.5f;
+    }
+    for (const MapArea& area : map.areas) clouds.emplace_back(Cloud(world, cloudRoot, area, map, boardCentre));
 
     engine::Object& walkIn = world.CreateObject("WalkIn", &mapRoot);
     std::vector<engine::Handle<engine::Object>> starts, ends, parents;
@@ -179,6 +228,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     auto& scene = root.Add<MergeBoardScene>();
     scene.tilemap = board;
     scene.landTilemap = land;
+    scene.boardFrame = frame;
     scene.unlockedTilemaps = areas;
     scene.lockedTilemaps = clouds;
     scene.mergeItemsLayer = items;

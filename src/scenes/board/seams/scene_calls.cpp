@@ -9,8 +9,10 @@
 namespace later_parts {
 
 bool SavedGameHeld(const UserData& user) {
-    const bool anyItem = std::any_of(user.tileData.begin(), user.tileData.end(), [](const auto& e) { return bool(e.second); });
-    const bool anyBuilding = std::any_of(user.landData.begin(), user.landData.end(), [](const auto& e) { return bool(e.second); });
+    const bool anyItem =
+        std::any_of(user.tileData.begin(), user.tileData.end(), [](const auto& e) { return bool(e.second); });
+    const bool anyBuilding =
+        std::any_of(user.landData.begin(), user.landData.end(), [](const auto& e) { return bool(e.second); });
     return anyItem || anyBuilding;
 }
 void AllowSaving() {}
