@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         return pair[0]->itemData->itemID + "+" + pair[1]->itemData->itemID;
     }
 
-    BoardRun run;
+    BoardModelRun run;
 };
 
 TEST_F(Hints, CoinsFirstThenTowardsTheOrdersOneLevelBelowFirst) {
