@@ -101,7 +101,7 @@ void BaseMergeItem::OnPointerClick(engine::PointerEventData& e) {
         tapCount = 1;
         lastTapTime = t;
         Tap();
-    } else if (t < lastTapTime + doubleTapDelta) {
+    } else if (static_cast<float>(t - lastTapTime) < doubleTapDelta) {
         lastTapTime = t;
         DoubleTap();
         tapCount = 0;
@@ -228,7 +228,7 @@ void BaseMergeItem::DropPair() {
     hoverPartner_.Reset();
 }
 
-void BaseMergeItem::OnBeginDrag(engine::PointerEventData& /*e*/) {
+void BaseMergeItem::OnBeginDrag(engine::PointerEventData& e) {
     TouchMonitor::Shared& flags = TouchMonitor::State();
     if (!touchEnabled || flags.isZooming || flags.isPanActive) return;
     EventMonitor::Instance()->TriggerEvent(events::SelectObject);
@@ -238,8 +238,13 @@ void BaseMergeItem::OnBeginDrag(engine::PointerEventData& /*e*/) {
     flags.draggingItem = true;
     SetSortingLayer(kHoverLayer);
     DropPair();
+    // The edge pan's first step runs at once: it must see where the finger is, not where the last drag ended.
+    lastDragPosition = e.position;
+    const glm::vec3 fromCentre = glm::vec3(e.position, 0.0f) - screenCenter;
+    panDirection = glm::length(fromCentre) > 0.0f ? glm::normalize(fromCentre) : glm::vec3(0.0f);
     StartRoutine(PanOnEdges(), "PanOnEdges");
-    mergeList.push_back(cellPosition);
+    if (std::find(mergeList.begin(), mergeList.end(), cellPosition) == mergeList.end())
+        mergeList.push_back(cellPosition);
 }
 
 void BaseMergeItem::OnDrag(engine::PointerEventData& e) {

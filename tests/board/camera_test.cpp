@@ -117,3 +117,17 @@ TEST(Camera, ARequestedMoveGlidesThereAndTouchesWaitForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Camera, AFingerThatGoesDownOnAControlDoesNotPan) {
+    BoardRun run("cam-control");
+    run.Open();
+    const glm::vec3 before = run.Cam().transform().Position();
+    const glm::vec2 panLock{1140.0f - 52.0f, 52.0f};
+    run.H().Drag(panLock, panLock + glm::vec2(-300.0f, 150.0f));
+    run.H().Advance(1.0);
+    EXPECT_EQ(run.Cam().transform().Position(), before);
+}
+
+}  // namespace

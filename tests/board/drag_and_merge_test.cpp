@@ -200,3 +200,74 @@ TEST(DragAndMerge, ATouchCutOffMidDragSendsTheItemHomeAndLeavesNoFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Hovering(BaseMergeItem* item) {
+    return item && item->spawnAndHoverCtrl && item->spawnAndHoverCtrl->GetBool("hover");
+}
+
+TEST(DragAndMerge, TheHoverFollowsTheMatchUnderTheFingerAndItsPartnerAnswers) {
+    BoardRun run("hover");
+    const Cell otherMatch{3, 3, 0};
+    run.Put(kA, "27-1");
+    run.Put(kB, "27-1");
+    run.Put(otherMatch, "27-1");
+    run.Open();
+    BaseMergeItem* dragged = run.ItemAt(kA);
+    run.H().Press(run.ScreenOf(kA));
+    run.H().MoveTo(run.ScreenOf(kB));
+    EXPECT_TRUE(Hovering(dragged));
+    EXPECT_TRUE(Hovering(run.ItemAt(kB)));
+    EXPECT_EQ(dragged->mergeList, (std::vector<Cell>{kB, kA}));
+    run.H().MoveTo(run.ScreenOf(otherMatch));
+    EXPECT_TRUE(Hovering(dragged));
+    EXPECT_FALSE(Hovering(run.ItemAt(kB)));
+    EXPECT_TRUE(Hovering(run.ItemAt(otherMatch)));
+    EXPECT_EQ(dragged->mergeList, (std::vector<Cell>{otherMatch, kA}));
+    run.H().MoveTo(run.ScreenOf(kC));
+    EXPECT_FALSE(Hovering(dragged));
+    EXPECT_FALSE(Hovering(run.ItemAt(otherMatch)));
+    EXPECT_TRUE(dragged->mergeList.empty());
+    run.H().Release(run.ScreenOf(kC));
+}
+
+// The double-tap window is measured between click times, and is strict.
+TEST(DragAndMerge, ASecondClickCountsAsADoubleTapOnlyInsideTheWindow) {
+    BoardRun run("double");
+    run.Put(kA, "52-1");
+    run.Open();
+    BaseMergeItem& item = *run.ItemAt(kA);
+    struct Case {
+        double gap;
+        int tapCountAfter;  // 0: the second click was a double tap
+    };
+    for (const Case c : {Case{0.29, 0}, Case{0.30, 1}, Case{0.5, 1}}) {
+        item.tapCount = 0;
+        engine::PointerEventData click;
+        click.clickTime = 10.0;
+        item.clickEnabled = true;
+        item.OnPointerClick(click);
+        click.clickTime = 10.0 + c.gap;
+        item.clickEnabled = true;
+        item.OnPointerClick(click);
+        EXPECT_EQ(item.tapCount, c.tapCountAfter) << c.gap;
+    }
+}
+
+TEST(DragAndMerge, HoldingADraggedItemNearTheScreenEdgeGlidesTheCameraThatWay) {
+    BoardRun run("edge-pan");
+    run.Put(kA, "52-1");
+    run.Open();
+    const float before = run.Cam().transform().Position().x;
+    run.H().Press(run.ScreenOf(kA));
+    run.H().MoveTo({1120.0f, 320.0f});
+    run.H().Frames(30);
+    const float after = run.Cam().transform().Position().x;
+    EXPECT_NEAR(after - before, 31 * 0.03f, 0.05f);
+    run.H().Release({1120.0f, 320.0f});
+    run.H().Frames(2);
+    EXPECT_EQ(run.Cam().transform().Position().x, after + 0.0f);
+}
+
+}  // namespace
