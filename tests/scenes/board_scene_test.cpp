@@ -42,6 +42,34 @@ TEST(BoardScene, OpensOnTheMapWithTheSavedItemsOnTheirCells) {
         run.H().Screenshot(std::filesystem::path(shots) / "board.png");
 }
 
+// Pictures of the scene for whoever checks its look against the mock-up: at rest, and with an item dragged onto
+// its match. Taken only when VM_SCREENSHOTS names a folder.
+TEST(BoardScene, Pictures) {
+    const char* folder = std::getenv("VM_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VM_SCREENSHOTS names no folder";
+    BoardRun run("pictures");
+    run.LoadPictures();
+    const std::pair<Cell, const char*> items[] = {{{0, 0, 0}, "27-1"}, {{1, 0, 0}, "27-2"}, {{2, 1, 0}, "27-3"},
+                                                  {{3, 1, 0}, "27-3"}, {{2, 3, 0}, "27-4"}, {{3, 4, 0}, "27-5"},
+                                                  {{4, 2, 0}, "52-2"}, {{5, 2, 0}, "53-1"}, {{1, 5, 0}, "52-4"},
+                                                  {{6, 6, 0}, "37-2"}, {{5, 5, 0}, "37-4"}, {{0, 6, 0}, "52-3"}};
+    for (const auto& [cell, id] : items) run.Put(cell, id);
+    run.Open();
+    run.H().Tap(run.ScreenOf({2, 3, 0}));
+    run.H().Advance(1.0);
+    const std::filesystem::path shots(folder);
+    EXPECT_TRUE(run.H().Screenshot(shots / "board_rest.png"));
+    run.H().Press(run.ScreenOf({2, 1, 0}));
+    run.H().MoveTo(run.ScreenOf({2, 1, 0}) + glm::vec2(30.0f, 10.0f));
+    run.H().MoveTo(run.ScreenOf({3, 1, 0}));
+    run.H().Advance(0.3);
+    EXPECT_TRUE(run.H().Screenshot(shots / "board_drag.png"));
+    run.H().Release(run.ScreenOf({3, 1, 0}));
+    run.H().Frames(8);
+    EXPECT_TRUE(run.H().Screenshot(shots / "board_merge.png"));
+    engine::testing_support::PinLoadedLibraries();  // the driver's own blocks stay its own at exit
+}
+
 TEST(BoardScene, ASavedItemOnAnOpenedAreaStaysWhenALowerAreaIsStillClosed) {
     BoardRun run("areas");
     run.User().unlockedAreas = {0, 1, 3};
@@ -111,6 +139,32 @@ TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {
     ZRPlayerPrefs::SetBool("game_reset", true);
     run.Open();
     EXPECT_FALSE(ZRPlayerPrefs::GetBool("game_reset", true));
+}
+
+TEST(BoardScene, AFlightArcsOverTheStraightWayAndEndsOnItsMark) {
+    BoardRun run("flight");
+    run.Put({1, 1, 0}, "52-1");
+    run.Open();
+    BaseMergeItem* item = run.ItemAt({1, 1, 0});
+    int before = 0, after = 0;
+    EventDataFlyAnimation flight;
+    flight.flyingObj = item;
+    flight.startPos = {0.0f, 0.0f, 0.0f};
+    flight.endPos = {4.0f, 0.0f, 0.0f};
+    flight.flyTime = 1.0f;
+    flight.precall = [&] { ++before; };
+    flight.postcall = [&] { ++after; };
+    const int order = item->itemSortGroup->sortingOrder;
+    EventMonitor::Instance()->TriggerEvent(events::StartFlyAnimation, flight);
+    EXPECT_EQ(before, 1);
+    run.H().Advance(0.5);
+    EXPECT_NEAR(item->transform().Position().y, 0.5f, 0.05f);  // the bend lifts the middle by half its height
+    EXPECT_EQ(item->itemSortGroup->sortingOrder, order + 1);
+    EXPECT_EQ(after, 0);
+    run.H().Advance(0.6);
+    EXPECT_EQ(item->transform().Position(), flight.endPos);
+    EXPECT_EQ(item->itemSortGroup->sortingOrder, order);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace

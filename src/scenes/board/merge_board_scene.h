@@ -96,6 +96,8 @@ public:
     void UpdateUI();
     void OnConfirmReset(const EventDataInt* e);
     void QueueNextCustomer(const EventDataFloat& e);
+    // Flies an item object along a curve lifted over the straight way, in front of the others.
+    void StartFlyAnimation(const EventDataFlyAnimation& e);
 
 protected:
     void Awake() override;
@@ -120,4 +122,5 @@ private:
     void StartNextCustomerTimer();
     void OnTouch();
     engine::Routine NextCustomerAfter(float seconds);
+    engine::Routine FlyAnimation(EventDataFlyAnimation flight);
 };
