@@ -134,6 +134,23 @@ TEST(BoardScene, ATapOnBareGroundIsATapAndADragThereIsAPan) {
     EXPECT_EQ(shown.count, 1);
 }
 
+TEST(BoardScene, APinchOrAWheelTurnIsNoTapAndLeavesTheSelection) {
+    BoardRun run("pinch-keeps");
+    run.Put({2, 2, 0}, "52-1");
+    run.Open();
+    run.H().Tap(run.ScreenOf({2, 2, 0}));
+    const engine::Object& marker = *Scene(run).selectObject.Get();
+    ASSERT_TRUE(marker.ActiveSelf());
+    run.H().Pinch({300.0f, 500.0f}, 200.0f, 400.0f);
+    EXPECT_TRUE(marker.ActiveSelf());
+    for (int i = 0; i < 3; ++i) {
+        run.World().input().Wheel(-1.0f, {150.0f, 540.0f});
+        run.H().Frames(6);
+    }
+    run.H().Advance(1.0);
+    EXPECT_TRUE(marker.ActiveSelf());
+}
+
 TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {
     BoardRun run("reset-flag");
     ZRPlayerPrefs::SetBool("game_reset", true);
