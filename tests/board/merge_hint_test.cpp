@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_run.h"
+#include "orders/task_monitor.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
         tasks->tasksByBatch.resize(1);
         tasks->tasksByBatch[0].tasks.resize(1);
         tasks->tasksByBatch[0].tasks[0].itemsRequired = std::move(items);
-        run.user().tasksConfig = tasks;
+        TaskMonitor::Instance()->tasksConfig = tasks;
         run.user().activeTasks = {{1, 1}};
     }
     void Place(std::vector<std::pair<Cell, std::string>> items) {
