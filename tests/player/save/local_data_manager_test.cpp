@@ -80,10 +80,12 @@ TEST_F(SavedGameFile, NothingIsSavedBeforeTheBoardStarts) {
 }
 
 TEST_F(SavedGameFile, EveryTripToTheBackgroundWritesTheWholeState) {
+    SaveRun::ReadyAnalytics();
     Manager().canSaveLocalData = true;
     run.data().coins = 5;
     run.world().SetPaused(true);
     EXPECT_EQ(Coins(FileBytes()), 5);
+    EXPECT_EQ(run.EventNames(), (std::vector<std::string>{"session_close", "num_merges"}));
     run.world().SetPaused(false);
     run.data().coins = 9;
     run.world().SetPaused(true);
