@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 #include "orders/task_monitor.h"
 
 namespace {
 
 // Batch 1 asks for 27-3 (order 1) and 27-5 (order 2); walk-in order "-1,0" asks for 27-4.
-void GiveOrders(BoardRun& run) {
+void GiveOrders(BoardModelRun& run) {
     auto tasks = std::make_shared<TasksConfig>();
     tasks->tasksByBatch.resize(1);
     tasks->tasksByBatch[0].tasks.resize(2);
@@ -20,7 +20,7 @@ void GiveOrders(BoardRun& run) {
 }
 
 TEST(OrderMarks, WhileTheTruckIsLockedOnlyWalkInCustomersCount) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     TileMonitor& board = run.board();
     EXPECT_FALSE(board.IsItemRequiredInTasks("27-3"));
@@ -31,7 +31,7 @@ TEST(OrderMarks, WhileTheTruckIsLockedOnlyWalkInCustomersCount) {
 }
 
 TEST(OrderMarks, WithTheTruckOpenEveryOrderButTheOneOnTheTruckCounts) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     run.user().truckUnlocked = true;
     TileMonitor& board = run.board();
@@ -46,7 +46,7 @@ TEST(OrderMarks, WithTheTruckOpenEveryOrderButTheOneOnTheTruckCounts) {
 }
 
 TEST(OrderMarks, EveryItemChangeRefreshesTheMarksOfAllButTheBoxes) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     run.user().truckUnlocked = true;
     run.SetUpBoard();
@@ -63,7 +63,7 @@ TEST(OrderMarks, EveryItemChangeRefreshesTheMarksOfAllButTheBoxes) {
 }
 
 TEST(Bubbles, ABurstCostsItsGemsOrNothing) {
-    BoardRun run;
+    BoardModelRun run;
     run.user().gems = 3;
     EXPECT_FALSE(run.board().BurstDuplicateBubble());
     EXPECT_EQ(run.user().gems, 3);
