@@ -151,6 +151,24 @@ TEST(BoardScene, APinchOrAWheelTurnIsNoTapAndLeavesTheSelection) {
     EXPECT_TRUE(marker.ActiveSelf());
 }
 
+TEST(BoardScene, AfterARestartTheBoardIsAsItWasLeft) {
+    BoardRun run("restart");
+    run.Put({1, 1, 0}, "52-1");
+    run.Put({3, 1, 0}, "52-1");
+    run.Put({5, 5, 0}, "27-3");
+    run.Open();
+    run.H().Drag(run.ScreenOf({1, 1, 0}), run.ScreenOf({3, 1, 0}));
+    run.H().Drag(run.ScreenOf({5, 5, 0}), run.ScreenOf({2, 4, 0}));
+    run.H().Advance(1.0);
+    run.Restart();
+    run.OpenSaved();
+    EXPECT_EQ(run.IdAt({3, 1, 0}), "52-2");
+    EXPECT_EQ(run.IdAt({2, 4, 0}), "27-3");
+    EXPECT_EQ(run.At({1, 1, 0}), nullptr);
+    EXPECT_EQ(run.At({5, 5, 0}), nullptr);
+    EXPECT_EQ(run.Objects().size(), 2u);
+}
+
 TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {
     BoardRun run("reset-flag");
     ZRPlayerPrefs::SetBool("game_reset", true);
