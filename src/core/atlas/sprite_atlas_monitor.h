@@ -37,8 +37,8 @@ public:
     void AtlasRegistered(const engine::SpriteAtlas& atlas);
 
     // Lets an atlas that is shown only for a while go once it is no longer shown: the engine drops it, its pages go
-    // when nothing draws them any more, and the next sprite of it needed loads it again. The cut-scene lets its
-    // slides ("story") go when it closes.
+    // when nothing draws them any more, and the next sprite of it needed loads it again. Through AtlasWhileShown the
+    // cut-scene lets its slides ("story") go when it closes, and the captions their portraits ("portraits").
     void UnloadAtlas(std::string_view tag);
 
 protected:
