@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,7 +137,7 @@ TEST_P(ShippedResources, EverySkeletonHasItsAnimationsAndEveryPartItDraws) {
         for (const std::string& animation : kCustomerAnimations) {
             const auto name =
                 Paths::Resources::AnimationName(Paths::Resources::CharacterAnimationPath(customer, animation));
-            EXPECT_TRUE(skeleton->animations.contains(std::string(name))) << customer << " " << animation;
+            EXPECT_TRUE(skeleton->animations.contains(name)) << customer << " " << animation;
         }
     }
     const std::vector<std::string> files = SkeletonFiles();
@@ -159,6 +162,29 @@ TEST_P(ShippedResources, EverySkeletonHasItsAnimationsAndEveryPartItDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Sets, ShippedResources, ::testing::ValuesIn(kSets),
                          [](const auto& info) { return std::string("set_") + info.param.name; });
+
+// A chain whose top merge turns into a producer shows that producer at its last level, in the chain's info too.
+TEST(ShippedPictures, TheLastLevelOfAChainThatTurnsIntoAProducerIsThatProducer) {
+    const char* source = std::getenv("VM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const fs::path items = fs::path(source) / "art/items";
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int turning = 0;
+    for (const ChainConfig& chain : data.basicItems) {
+        if (chain.childSpawner == ItemFamily::None) continue;
+        const ChainConfig* producer = data.Chain(static_cast<std::int32_t>(chain.childSpawner));
+        ASSERT_NE(producer, nullptr);
+        const fs::path top = items / "basic" / (chain.items.back().assetName.value() + ".svg");
+        const fs::path made = items / "producers" / (producer->items.front().assetName.value() + ".svg");
+        EXPECT_FALSE(read(top).empty()) << top;
+        EXPECT_EQ(read(top), read(made)) << top.filename() << " is drawn as " << made.filename();
+        ++turning;
+    }
+    EXPECT_GE(turning, 3);
+}
 
 TEST(ShippedSounds, EveryClipOfTheGameIsThere) {
     CoreRun run;

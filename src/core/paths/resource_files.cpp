@@ -65,9 +65,9 @@ std::string SkeletonFile(std::string_view skeletonDataPath) {
     return std::string(kSkeletonFolder).append(name).append(kSkeletonExtension);
 }
 
-std::string_view AnimationName(std::string_view animationPath) {
+std::string AnimationName(std::string_view animationPath) {
     const std::size_t slash = animationPath.rfind('/');
-    return slash == std::string_view::npos ? animationPath : animationPath.substr(slash + 1);
+    return std::string(slash == std::string_view::npos ? animationPath : animationPath.substr(slash + 1));
 }
 
 }  // namespace Paths::Resources

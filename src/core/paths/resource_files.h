@@ -24,6 +24,6 @@ std::string CharacterAnimationPath(std::string_view character, std::string_view 
 // path as it stands (which then reads as missing) when it is not a character's skeleton data path.
 std::string SkeletonFile(std::string_view skeletonDataPath);
 // The animation of the skeleton that an animation path names: its last part ("Idle").
-std::string_view AnimationName(std::string_view animationPath);
+std::string AnimationName(std::string_view animationPath);
 
 }  // namespace Paths::Resources
