@@ -91,6 +91,7 @@ std::vector<std::pair<std::string, std::string>> NamedSprites() {
         }
     }
     named.emplace_back(std::string(Paths::SpritePaths::TRUCK_SPRITE), "the truck");
+    named.emplace_back(data.map.at("bounds").at("picture").get<std::string>(), "the map's ground");
     for (const auto& slide : data.cutscene.at("slides")) {
         named.emplace_back(std::string(kSlideAtlas) + slide.at("picture").get<std::string>(), "cut-scene");
     }
