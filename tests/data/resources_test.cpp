@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct Set {
     int screenWidth;
 };
 constexpr Set kSets[] = {{"1x", 640}, {"2x", 800}, {"4x", 1920}};
+void PrintTo(const Set& set, std::ostream* out) {
+    *out << set.name;
+}
 
 std::string CaptionPicture(const std::string& name, const std::string& expression) {
     return "Sprites/Characters/" + name + "/" + expression;
@@ -92,6 +96,14 @@ std::vector<std::pair<std::string, std::string>> NamedSprites() {
     }
     named.emplace_back(std::string(Paths::SpritePaths::TRUCK_SPRITE), "the truck");
     named.emplace_back(data.map.at("bounds").at("picture").get<std::string>(), "the map's ground");
+    for (const auto& sight : data.map.at("decorations")) {
+        for (const char* look : {"fixed", "ruined"}) {
+            if (sight.at(look).empty()) ADD_FAILURE() << sight.at("name") << " has no " << look << " look";
+            for (const auto& picture : sight.at(look)) {
+                named.emplace_back(picture.get<std::string>(), "sight " + sight.at("name").get<std::string>());
+            }
+        }
+    }
     for (const auto& slide : data.cutscene.at("slides")) {
         named.emplace_back(std::string(kSlideAtlas) + slide.at("picture").get<std::string>(), "cut-scene");
     }
