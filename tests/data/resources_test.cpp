@@ -137,7 +137,7 @@ TEST_P(ShippedResources, EveryPictureTheDataNamesIsDrawn) {
     const auto named = NamedSprites();
     ASSERT_GT(named.size(), 150u);
     for (const auto& [path, from] : named) {
-        EXPECT_TRUE(Shows(AtlasSprite(path))) << path << " (" << from << ") as " << AtlasSprite(path);
+        EXPECT_TRUE(Shows(path)) << path << " (" << from << ") as " << AtlasSprite(path);
     }
 }
 

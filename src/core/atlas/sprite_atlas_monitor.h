@@ -2,7 +2,8 @@
 // Answers the engine's late-bound atlas requests. When a sprite of an atlas is first needed, the engine asks for the
 // atlas by its tag; the service loads "SpriteAtlas/<set>/<tag>" from the assets, the set ("1x", "2x" or "4x") chosen
 // once from the screen width by Initialise, when the loading screen starts. A loaded atlas stays registered for the
-// run, unless it is let go with UnloadAtlas.
+// run, unless it is let go with UnloadAtlas. While the service lives, the engine finds a sprite named by the game's
+// resource path ("Sprites/Items/wheat_1") in its atlas (Paths::Resources::AtlasSprite).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -63,11 +63,13 @@ TEST_F(MissingResources, ASpriteIsReportedOnceAndDrawsNothing) {
     run.device.screenSize = {1280, 720};
     SpriteAtlasMonitor::Instance()->Initialise();
     engine::AtlasRegistry& atlases = run.world().GetSystem<engine::RenderSystem>().Atlases();
+    EXPECT_NE(engine::SpriteRef("Sprites/Items/wheat_1").Get(atlases), nullptr) << "found by its resource path";
     for (const char* path : {"Sprites/Items/wheat_99", "Sprites/Nowhere/thing"}) {
-        const engine::SpriteRef sprite(AtlasSprite(path));
+        const engine::SpriteRef sprite(path);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(sprite.Get(atlases), nullptr);
+        EXPECT_EQ(engine::SpriteRef(path).Get(atlases), nullptr);
     }
-    EXPECT_EQ(log.Count("items/basic/wheat_99"), 1) << log.Text();
+    EXPECT_EQ(log.Count("\"Sprites/Items/wheat_99\" (\"items/basic/wheat_99\") is missing"), 1) << log.Text();
     EXPECT_EQ(log.Count("Sprites/Nowhere/thing"), 1) << log.Text();
 }
 
