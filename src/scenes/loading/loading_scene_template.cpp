@@ -90,8 +90,7 @@ void BuildSplash(engine::Object& canvas, LoadingScene& scene) {
     Picture(theme::Place(splash, "Emblem", kEmblem), art::kEmblem);
     GameName(splash, kNameOnSplash);
     engine::Animator& animator = splash.Add<engine::Animator>();
-    static const auto controller = SplashController();
-    animator.SetController(controller);
+    animator.SetController(SplashController());
     splash.SetActive(false);
     scene.splash = &splash;
     scene.splashAnimator = &animator;
