@@ -1,27 +1,23 @@
 // Frames from the router, delivered one after another to the game's link on an open socket, as the socket hands
-// them over: the link opens each envelope, dispatches the router's messages and passes the user service's
-// answers on. The input is a run of frames, each led by its length as two bytes (low byte first); what remains
-// after the last whole frame is one frame more. Every frame the game sends back must be an envelope that
-// verifies.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
+// them over, on a start-up like the loading screen's: the configuration read, the user service listening, the
+// link connected, and the player state made when the configuration is in sync. The link opens each envelope and
+// dispatches the router's messages; the user service takes the user-get answer (the version check, the saved
+// game it carries) and the configuration answers (the file each carries, stored when sound). The input is a run
+// of frames, each led by its length as two bytes (low byte first); what remains after the last whole frame is
+// one frame more. Every frame the game sends back must be an envelope that verifies.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/world.h"
+#include "config/config_monitor.h"
+#include "core/events/event_monitor.h"
+#include "core/events/events.h"
 #include "fuzz_check.h"
+#include "fuzz_run.h"
 #include "fuzz_targets.h"
-#include "net/network_manager.h"
 #include "net/packet_manager.h"
-#include "platform/desktop/file_preferences.h"
-#include "platform/files.h"
 #include "platform/network.h"
-#include "platform/settings.h"
-#include "platform/sim/manual_clock.h"
-#include "platform/sim/stub_device.h"
+#include "player/user_monitor.h"
 #include "schema/packet_generated.h"
 #include "schema/verified_buffer.h"
 
@@ -29,14 +25,12 @@ namespace fuzzing {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
+using Frames = std::vector<std::vector<std::uint8_t>>;
 
 // A socket that is open at once and keeps what the game sends.
 class OpenSocket : public platform::WebSocket {
 public:
-    OpenSocket(std::string url, std::vector<std::vector<std::uint8_t>>& sent) : url_(std::move(url)), sent_(sent) {}
+    OpenSocket(std::string url, Frames& sent) : url_(std::move(url)), sent_(sent) {}
     State GetState() const override { return State::Open; }
     const std::string& Url() const override { return url_; }
     bool Send(std::span<const std::uint8_t> frame) override {
@@ -47,7 +41,7 @@ public:
 
 private:
     std::string url_;
-    std::vector<std::vector<std::uint8_t>>& sent_;
+    Frames& sent_;
 };
 
 class OpenNetwork : public platform::Network {
@@ -60,39 +54,8 @@ public:
     void Poll() override {}
 
     platform::WebSocketHandlers handlers;
-    std::vector<std::vector<std::uint8_t>> sent;
+    Frames sent;
 };
-
-fs::path MakeDataFolder() {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "vellamoor-fuzz-XXXXXX").string();
-    Expect(::mkdtemp(pattern.data()) != nullptr, "a data folder can be made");
-    return pattern;
-}
-
-// What a run of the game is handed, kept for the whole process; each input gets a run of its own.
-struct Rig {
-    fs::path dataFolder = MakeDataFolder();
-    platform::ManualClock clock;
-    platform::StubDevice device;
-    platform::Settings settings;
-    platform::FilePreferences preferences{dataFolder};
-
-    Rig() {
-        settings.routerHost = "router.invalid";
-        settings.routerPort = 4000;
-        settings.routerAltPort = 4001;
-    }
-    ~Rig() {
-        std::error_code ignored;
-        fs::remove_all(dataFolder, ignored);
-    }
-};
-
-Rig& TheRig() {
-    static Rig rig;
-    return rig;
-}
 
 std::vector<Input> SplitFrames(Input input) {
     std::vector<Input> frames;
@@ -110,33 +73,20 @@ std::vector<Input> SplitFrames(Input input) {
 }  // namespace
 
 void Frame(Input input) {
-    Rig& rig = TheRig();
-    OpenNetwork network;
+    OpenNetwork network;  // outlives the run, whose link holds its socket
     {
-        engine::World world;
-        engine::Host host;
-        host.clock = &rig.clock;
-        host.device = &rig.device;
-        host.preferences = &rig.preferences;
-        host.network = &network;
-        host.settings = &rig.settings;
-        host.dataFolder = rig.dataFolder;
-        host.assetFolder = platform::FindAssetFolder();
-        world.SetHost(std::move(host));
-
-        double now = 0.0;
-        auto step = [&] {
-            now += kFrameSeconds;
-            rig.clock.Advance(kFrameSeconds);
-            world.Step(now);
-        };
+        FuzzRun run(&network);
+        ConfigMonitor::Instance()->Initialize();
+        const auto synced = EventMonitor::Instance()->Listen(events::ConfigsSynced, [] {
+            if (auto* users = UserMonitor::Instance()) users->InitializeUserOnConfigSync();
+        });
+        UserMonitor::ListenToUserService();
         Networking::PacketManager::Connect();
         Expect(static_cast<bool>(network.handlers.onOpen), "the link opens a socket");
         network.handlers.onOpen();
         for (Input frame : SplitFrames(input)) {
-            if (!network.handlers.onMessage) break;
             network.handlers.onMessage(frame);
-            step();
+            run.Step();
         }
     }
     for (const auto& sent : network.sent) {

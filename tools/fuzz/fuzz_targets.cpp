@@ -10,6 +10,7 @@ constexpr std::array kTargets{
     Target{"frames", &Frame},
     Target{"config", &ConfigurationFile},
     Target{"prefs", &PreferenceText},
+    Target{"savegame", &SavedGame},
 };
 
 }  // namespace

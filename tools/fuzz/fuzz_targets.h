@@ -16,6 +16,8 @@ void Frame(Input frame);
 // A downloaded configuration file: the first byte names its kind (the ConfigType number, modulo the count of
 // numbers), the rest is the file the store finds in the data folder.
 void ConfigurationFile(Input input);
+// A saved game, as the server's copy in the user-get answer.
+void SavedGame(Input savedGame);
 // A preference file: the first byte says which (even: the plain file, odd: the enciphered one), the rest is
 // its text.
 void PreferenceText(Input input);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the seed inputs of one fuzz target from the shipped data and the golden documents of the tests:
 #     tools/fuzz/make_seeds.sh TARGET OUT_DIR ASSET_DIR
-# TARGET is frames, config or prefs; ASSET_DIR a built assets folder (build/<preset>/assets). flatc builds every
+# TARGET is frames, config, prefs or savegame; ASSET_DIR a built assets folder (build/<preset>/assets). flatc builds every
 # buffer from JSON, so no seed depends on the game's own encoders.
 set -euo pipefail
 
@@ -130,6 +130,12 @@ frames)
         } >"$work/answer_$name.json"
         answer=$(envelope "config_$name" u GC "$(compile get_config_response "$work/answer_$name.json")")
         frames "$out/config-$name" "$ack" "$returning" "$answer"
+    done
+    ;;
+savegame)
+    for json in "$root"/tests/schema/fixtures/game_play_data/*.json "$root"/tests/player/save/fixtures/saved_games/*.json; do
+        [ -e "$json" ] || continue
+        cp "$(compile game_play_data "$json")" "$out/$(basename "${json%.json}")"
     done
     ;;
 *)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds one fuzz target in the fuzz preset and runs it for a while:
 #     tools/fuzz/run.sh TARGET SECONDS [libFuzzer options...]
-# TARGET is frames, config or prefs. The corpus grows in build/fuzz/corpus/TARGET from fresh seeds and the inputs
+# TARGET is frames, config, prefs or savegame. The corpus grows in build/fuzz/corpus/TARGET from fresh seeds and the inputs
 # found before (tests/fuzz/regressions/TARGET); what crashes, leaks or breaks a promise lands in
 # build/fuzz/findings/TARGET/. Minimise a finding with -minimize_crash=1 -runs=10000 on it, then keep it in
 # tests/fuzz/regressions/TARGET/, where the tests of every preset replay it.
