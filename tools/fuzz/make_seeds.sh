@@ -106,7 +106,10 @@ frames)
         "$root/tests/schema/fixtures/user_get_response/no_saved_game.json")")
     {
         printf '{ "UserId": "u-9", "GameCode": "QX7", "Coins": 25, "Gems": 25, "Energy": 100, '
-        printf '"ConfigVersions": [ { "Key": 7, "Val": 99 }, { "Key": 20, "Val": 99 } ], '
+        # A newer version of every kind, so that the answer of each kind is one asked for.
+        printf '"ConfigVersions": [ '
+        for type in $(seq 1 20); do printf '{ "Key": %s, "Val": 99 }%s' "$type" "$([ "$type" -lt 20 ] && echo ,)"; done
+        printf ' ], '
         printf '"ServerUtc": 1767225600000000000, "GamePlayData": '
         bytes_json "$saved"
         printf ' }\n'
