@@ -42,6 +42,7 @@ void FreshPlayer() {
 flatbuffers::Parser& SavedGameSchema() {
     static flatbuffers::Parser parser;
     static const bool read = [] {
+        parser.opts.allow_non_utf8 = true;  // texts from outside may hold any bytes; they are compared as they are
         std::ifstream file(VM_SCHEMA_DIR "/game_play_data.fbs");
         std::stringstream schema;
         schema << file.rdbuf();
