@@ -11,9 +11,13 @@
 #include <spdlog/spdlog.h>
 
 #include "core/events/events.h"
+#include "core/paths/paths.h"
 #include "core/paths/prefs_keys.h"
 #include "core/run_host.h"
+#include "core/save/local_data_manager.h"
 #include "core/time/zr_time.h"
+#include "platform/files.h"
+#include "player/save/save_run.h"
 #include "player_run.h"
 #include "schema/user_get_response_generated.h"
 
@@ -110,5 +114,49 @@ TEST(UserServiceExchange, JoinAcknowledgementsSendTheUserGetUntilItsAnswerThenOn
     EXPECT_EQ(uiGl.count, 1);
     spdlog::set_default_logger(previous);
 }
+
+// Which saved game makes the player: the server's answer against what the device holds.
+struct SavedGameCase {
+    const char* name;
+    bool onTheDevice;        // the golden saved game is the local file
+    const char* fromServer;  // "golden", "damaged" or "" (none)
+    bool restored;           // the player is the golden one; else a new player with the server's wallet
+    bool held;               // a saved game is held for the board afterwards
+};
+
+class SavedGameFromTheAnswer : public testing::TestWithParam<SavedGameCase> {};
+
+TEST_P(SavedGameFromTheAnswer, DecidesThePlayerAndWhatTheBoardRestores) {
+    const SavedGameCase& c = GetParam();
+    SaveRun run;
+    const Bytes golden = SaveRun::SavedGameFixture("golden");
+    if (c.onTheDevice) {
+        const auto file = Paths::FilePaths::LOCAL_PLAYER_DATA();
+        platform::EnsureFolder(file.parent_path());
+        ASSERT_TRUE(platform::ReplaceFile(file, golden));
+    }
+    Answer answer;
+    if (std::string_view(c.fromServer) == "golden") answer.savedGame = golden;
+    if (std::string_view(c.fromServer) == "damaged") answer.savedGame = Bytes{1, 2, 3, 4, 5, 6, 7, 8};
+    UserMonitor& users = run.user();
+    users.userData.reset();
+    users.SendUserGet();  // makes the keeper of the saved game, which reads the file
+    users.OnMessage("UG", answer.Finished());
+    users.InitializeUserOnConfigSync();
+
+    const std::int64_t goldenCoins = packets::GetGamePlayDataFBS(golden.data())->User()->Coins();
+    ASSERT_NE(goldenCoins, answer.coins);
+    EXPECT_EQ(users.userData->coins, c.restored ? goldenCoins : answer.coins);
+    EXPECT_EQ(LocalDataManager::Instance()->GetGamePlayData() != nullptr, c.held);
+    EXPECT_EQ(LocalDataManager::Instance()->LocalGamePlayDataExists(), c.onTheDevice) << "the file is never deleted";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserService, SavedGameFromTheAnswer,
+    testing::Values(SavedGameCase{"ServersCopy", false, "golden", true, true},
+                    SavedGameCase{"NoneOnTheServerThoughTheDeviceHasOne", true, "", false, false},
+                    SavedGameCase{"DamagedOnTheServerSoundOnTheDevice", true, "damaged", true, true},
+                    SavedGameCase{"DamagedOnTheServerNoneOnTheDevice", false, "damaged", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
