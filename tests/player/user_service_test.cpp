@@ -34,14 +34,20 @@ struct Answer {
     std::uint16_t xp = 3;
     std::int64_t serverUtc = 1'700'000'000'000'000'000;
     std::optional<Bytes> savedGame;  // none: the field is left out
+    // The server's configuration versions; with none listed the check is over at once.
+    std::vector<std::pair<ConfigType, std::int32_t>> versions;
 
-    // Lists no configuration, so the check is over at once.
     Bytes Finished() const {
         flatbuffers::FlatBufferBuilder builder;
         const auto user = builder.CreateString(userId);
         const auto code = builder.CreateString(gameCode);
+        std::vector<flatbuffers::Offset<packets::IntKeyValueFBS>> listed;
+        for (const auto& [type, version] : versions) {
+            listed.push_back(packets::CreateIntKeyValueFBS(builder, static_cast<std::int32_t>(type), version));
+        }
+        const auto configs = builder.CreateVector(listed);
         const auto saved = savedGame ? builder.CreateVector(*savedGame) : 0;
-        builder.Finish(packets::CreateUserGetResponseFBS(builder, user, 0, code, coins, gems, energy, xp, 0, 0, 0,
+        builder.Finish(packets::CreateUserGetResponseFBS(builder, user, 0, code, coins, gems, energy, xp, 0, 0, configs,
                                                          saved, false, serverUtc));
         return {builder.GetBufferPointer(), builder.GetBufferPointer() + builder.GetSize()};
     }
@@ -92,7 +98,7 @@ TEST(UserServiceExchange, ASecondAnswerIsIgnored) {
     EXPECT_EQ(synced.count, 1) << "the start-up runs once";
 }
 
-TEST(UserServiceExchange, JoinAcknowledgementsSendTheUserGetUntilItsAnswerThenOnlyRaiseUiGl) {
+TEST(UserServiceExchange, JoinsSendTheUserGetUntilItsAnswerThenRaiseUiGlAndAskAgainForFilesStillAwaited) {
     PlayerRun run;
     UserMonitor& users = run.user();
     RaiseCounter uiGl(events::UiGl);
@@ -105,13 +111,22 @@ TEST(UserServiceExchange, JoinAcknowledgementsSendTheUserGetUntilItsAnswerThenOn
             sent += line.find("networkCountryCode") != std::string::npos;
         return sent;
     };
+    const auto configRequests = [&sink] {
+        int sent = 0;
+        for (const std::string& line : sink->last_formatted()) sent += line.find("SendGetConfig") != std::string::npos;
+        return sent;
+    };
     users.OnRouterAck();
     users.OnRouterAck();
     EXPECT_EQ(userGets(), 2);
-    users.OnMessage("UG", Answer{}.Finished());
-    users.OnRouterAck();
+    Answer answer;
+    answer.versions = {{ConfigType::XpLevelConfig, 999}};  // a file the store has read
+    users.OnMessage("UG", answer.Finished());
+    EXPECT_EQ(configRequests(), 1);
+    users.OnRouterAck();  // a new join: the answer to the request sent before it will not come
     EXPECT_EQ(userGets(), 2);
     EXPECT_EQ(uiGl.count, 1);
+    EXPECT_EQ(configRequests(), 2);
     spdlog::set_default_logger(previous);
 }
 
