@@ -32,6 +32,11 @@ UserData& TileMonitor::User() const {
 void TileMonitor::OnEnable() {
     Listen(events::ItemChange, &TileMonitor::OnItemCollect);
     Listen(events::RefreshAfterTaskComplete, &TileMonitor::OnItemCollect);
+    // A sale of the old game cannot be undone into the new one.
+    Listen(events::ResetGame, [this] {
+        lastSoldItemData = {Cell{0}, nullptr};
+        lastSoldPrice = 0;
+    });
 }
 
 void TileMonitor::Initialize(engine::Tilemap& boardMap, engine::Object& itemsLayer,

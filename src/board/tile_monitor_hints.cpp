@@ -8,6 +8,7 @@
 #include "board/seams/later_parts.h"
 #include "board/tile_monitor.h"
 #include "core/modals/modal_monitor.h"
+#include "player/user_monitor.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void TileMonitor::StopMergeableAnim(const BaseMergeItem& item) {
 }
 
 void TileMonitor::CheckMergeableAnim(bool isRoutine, bool isForcedTutorial) {
-    if (!board_later_parts::BoardSceneInitialized()) return;
+    if (!board_later_parts::BoardSceneInitialized() || !UserMonitor::Instance()->userData) return;
     if (!isForcedTutorial && ModalMonitor::Instance()->IsBlockingModalOpen()) return;
     // A hinted item that went without telling (its scene ended) ends the hint.
     const bool broken = std::any_of(pair1.begin(), pair1.end(), [](const auto& item) { return !item; });

@@ -2,7 +2,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/item_manager.h"
-#include "board/seams/later_parts.h"
+#include "board/seams/interface_calls.h"
 #include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
@@ -52,7 +52,7 @@ bool TileMonitor::RestoreSoldItem(std::int32_t /*sellAmount: the held sale knows
     cells[cell] = item;
     lastSoldItemData = {Cell{0}, nullptr};
     lastSoldPrice = 0;
-    board_later_parts::ShowInfoOnSelection(item);
+    later_parts::ShowInfoOnSelection(*item);
     ItemManager::Instance()->AddToItemCount(item);
     EventMonitor::Instance()->TriggerEvent(events::SelectObject, where);
     EventDataItemChange change;

@@ -46,9 +46,6 @@ std::vector<std::string> GetAllRequiredItemsForActiveAuxTasks(const UserData& us
     return all;
 }
 
-// The info bar is not in the build yet: nothing to show.
-void ShowInfoOnSelection(const std::shared_ptr<ItemData>&) {}
-
 // Until the board scene keeps its own flag, it counts as started once it is the active scene.
 bool BoardSceneInitialized() {
     return engine::World::Current().ActiveScene() == "MergeBoardScene";

@@ -1,14 +1,11 @@
 #pragma once
-// Where the board model reaches parts of the game that stand after it in the build: the order engine, the item
-// info bar and the board scene. Each call names what it stands for; the crossing file calls the real part once
-// it is in the build.
-#include <memory>
+// Where the board model reaches parts of the game that stand after it in the build: the order engine and the
+// board scene. Each call names what it stands for; this crossing calls the real part once it is in the build.
 #include <string>
 #include <vector>
 
 #include "core/task_id.h"
 
-class ItemData;
 class UserData;
 
 namespace board_later_parts {
@@ -19,8 +16,6 @@ std::vector<std::string> GetRequiredItemsForTaskID(const UserData& user, const T
 // TaskMonitor.GetAllRequiredItemsForActiveTasks and GetAllRequiredItemsForActiveAuxTasks, in order.
 std::vector<std::string> GetAllRequiredItemsForActiveTasks(const UserData& user);
 std::vector<std::string> GetAllRequiredItemsForActiveAuxTasks(const UserData& user);
-// HudManager.ShowInfoOnSelection: the item's description in the info bar.
-void ShowInfoOnSelection(const std::shared_ptr<ItemData>& item);
 // MergeBoardScene.sceneInitialized: the board scene has finished its first start.
 bool BoardSceneInitialized();
 

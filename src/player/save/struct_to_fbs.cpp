@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/time/zr_time.h"
-#include "player/save/saved_board.h"
 #include "player/save/saved_fields.h"
+#include "player/seams/saved_board.h"
 #include "schema/game_play_data_generated.h"
 
 namespace {

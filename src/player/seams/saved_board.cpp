@@ -1,4 +1,4 @@
-#include "player/save/saved_board.h"
+#include "player/seams/saved_board.h"
 
 #include <map>
 #include <unordered_set>
