@@ -82,7 +82,7 @@ private:
     platform::HeadlessWindow window_;
     platform::StubDevice device_;
     std::unique_ptr<platform::DesktopNetwork> network_;  // real sockets, for a run that starts the game
-    platform::Settings settings_;       // the shipped settings, when the asset folder has them
+    platform::Settings settings_;                        // the shipped settings, when the asset folder has them
     std::unique_ptr<platform::FilePreferences> preferences_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;
