@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/item_manager.h"
 #include "board/tile_monitor.h"
+#include "platform/files.h"
+#include "player/analytics/analytics_event_manager.h"
 #include "player/player_configs.h"
 #include "player/player_run.h"
 #include "player/save/struct_to_fbs.h"
@@ -53,6 +57,21 @@ public:
     std::int32_t Decode(const std::vector<std::uint8_t>& bytes) {
         FreshPlayer();
         return UserFbsToStruct::GetUserDataFromBytes(data(), bytes).value_or(-1);
+    }
+
+    // Has the analytics service answer that it is available, so events reach its file.
+    static void ReadyAnalytics() { AnalyticsEventManager::Instance()->Initialize(); }
+
+    // The names of the analytics events logged so far, in order.
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        const auto text = platform::ReadTextFile(analytics->Path()).value_or("");
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find('\n', start);
+            names.push_back(nlohmann::json::parse(text.substr(start, end - start)).value("event", ""));
+            start = end + 1;
+        }
+        return names;
     }
 
     // Sets the game clock `seconds` after the golden time stamp.

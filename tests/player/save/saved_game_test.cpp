@@ -254,9 +254,11 @@ TEST_F(SavedGame, TheWholePlayerStateSurvivesARoundTrip) {
 
 TEST_F(SavedGame, TheGoldenSavedGameReadsWithItsFixUps) {
     SaveRun::ClockAfterGolden(200.0);
+    SaveRun::ReadyAnalytics();
     RaiseCounter areaOffers(events::AreaReadyToUnlock);
     ASSERT_EQ(run.Decode(SaveRun::SavedGameFixture("golden")), 0);
     const UserData& user = run.data();
+    EXPECT_EQ(run.EventNames(), (std::vector<std::string>{"user_deser_start", "user_deser_tasks", "user_deser_end"}));
 
     EXPECT_EQ(user.gems, 5'000'000'000);
     EXPECT_EQ(user.coins, 120);
