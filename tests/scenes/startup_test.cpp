@@ -34,7 +34,8 @@ TEST(Startup, AFirstStartGoesFromTheSplashThroughTheServerToTheBoard) {
     EXPECT_EQ(run.CountEvent("conn_req"), 0) << "the link waits a second after the loading starts";
 
     ASSERT_TRUE(run.RunToBoard());
-    EXPECT_TRUE(InOrder(run.Events(), {"loading_start", "conn_req", "conn_acc", "scene_load"}));
+    ASSERT_TRUE(game.RunUntil([&] { return run.World().ActiveScene() == scenes::kMergeBoardScene; }, 2.0));
+    EXPECT_TRUE(InOrder(run.Events(), {"loading_start", "conn_req", "conn_acc", "scene_load", "scene_load_end"}));
     EXPECT_EQ(run.log.Count("* * * Configs : Already up-to-date"), 1);
     const std::string code = run.Preference(Prefs::NetworkPrefs::GameCode);
     EXPECT_EQ(code.size(), 8u);
