@@ -43,8 +43,6 @@ public:
     bool QuitRequested() const { return quit_; }
 
     engine::World& World() { return world_; }
-    // The router the game runs for itself when no router is set; none otherwise.
-    router::Router* EmbeddedRouter() { return router_.get(); }
 
 private:
     void Handle(const platform::Event& e);

@@ -29,6 +29,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
     platform::EnsureFolder(options_.dataFolder);
     const auto shipped = options_.assetFolder / platform::kSettingsFileName;
     if (std::filesystem::exists(shipped)) settings_ = platform::LoadSettings(shipped);
+    if (options_.startGame) network_ = std::make_unique<platform::DesktopNetwork>();
     if (!options_.routerHost.empty()) {
         settings_.routerHost = options_.routerHost;
         settings_.routerPort = options_.routerPort;
@@ -47,7 +48,7 @@ void Harness::Start() {
     host.clock = &clock_;
     host.device = &device_;
     host.preferences = preferences_.get();
-    host.network = &network_;
+    host.network = network_.get();
     host.analytics = analytics_.get();
     host.attribution = attribution_.get();
     host.settings = &settings_;

@@ -81,8 +81,8 @@ private:
     platform::ScriptedInput input_;
     platform::HeadlessWindow window_;
     platform::StubDevice device_;
-    platform::DesktopNetwork network_;  // real sockets, for a router on loopback
-    platform::Settings settings_;       // the shipped settings, when the asset folder has them
+    std::unique_ptr<platform::DesktopNetwork> network_;  // real sockets, for a run that starts the game
+    platform::Settings settings_;                        // the shipped settings, when the asset folder has them
     std::unique_ptr<platform::FilePreferences> preferences_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;

@@ -2,7 +2,6 @@
 // configuration requests and answers, and the player state made at the configuration sync.
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/events/events.h"
 #include "core/paths/prefs_keys.h"
 #include "core/run_host.h"
+#include "core/save/local_data_manager.h"
 #include "core/time/zr_time.h"
 #include "net/codes.h"
 #include "net/packet_manager.h"
@@ -38,11 +38,6 @@ std::string NetworkCountryCode() {
     std::string code;  // a desktop has no telephony service to ask
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
     return code;
-}
-
-// The bytes of the saved game read from the local file at start, when there is one.
-std::optional<std::vector<std::uint8_t>> LocalSavedGame() {
-    return std::nullopt;
 }
 
 const packets::UserGetResponseFBS& Answer(const std::vector<std::uint8_t>& bytes) {
@@ -77,7 +72,8 @@ void UserMonitor::SendUserGet() {
 
     flatbuffers::FlatBufferBuilder builder(kUserGetBuilderBytes);
     flatbuffers::Offset<flatbuffers::Vector<std::uint8_t>> savedGame;
-    if (const auto local = LocalSavedGame()) savedGame = builder.CreateVector(*local);
+    // The saved-game file is read here, as its keeper is made.
+    if (const auto* local = LocalDataManager::Instance()->GetGamePlayData()) savedGame = builder.CreateVector(*local);
     const auto name = builder.CreateString(Preference(Prefs::NetworkPrefs::userName));
     const auto deviceId = builder.CreateString(device ? device->GetDeviceID() : std::string());
     const auto country = builder.CreateString(countryCode);
@@ -132,10 +128,14 @@ void UserMonitor::InitializeUserOnConfigSync() {
     ZRTime::SetServerTime(userData->serverUtc);
     userData->appUpdateAvailable = answer.AppUpdateAvailable();
 
+    LocalDataManager& savedGames = *LocalDataManager::Instance();
     const auto* savedGame = answer.GamePlayData();
     if (savedGame && savedGame->size() > 0) {
         spdlog::warn("* * * Game progress from server : {}", savedGame->size());
-        return;
+        // A copy that does not verify gives way to the one on the device, when that one is sound.
+        if (savedGames.UpdateLocalGamePlayData({savedGame->data(), savedGame->size()})) return;
     }
+    // A new player, whatever the device held: the board starts a new game rather than an empty one.
+    savedGames.ForgetGamePlayData();
     ResetUser(answer.Coins(), answer.Gems(), answer.Xp(), answer.Energy());
 }

@@ -2,6 +2,7 @@
 
 #include "core/modals/modal_layer_template.h"
 #include "core/modals/modal_templates.h"
+#include "scenes/board/board_scene.h"
 #include "scenes/loading/loading_scene_template.h"
 #include "scenes/scene_names.h"
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::World& world) {
         w.Instantiate([&w]() -> engine::Object& { return LoadingSceneTemplate(w); });
         BuildModalLayer(w);
     });
+    RegisterBoardScene(world);
 }
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "config/config_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/save/local_data_manager.h"
 #include "schema/common_info_generated.h"
 #include "startup_run.h"
 
@@ -33,7 +34,8 @@ TEST(Startup, AFirstStartGoesFromTheSplashThroughTheServerToTheBoard) {
     EXPECT_EQ(run.CountEvent("conn_req"), 0) << "the link waits a second after the loading starts";
 
     ASSERT_TRUE(run.RunToBoard());
-    EXPECT_TRUE(InOrder(run.Events(), {"loading_start", "conn_req", "conn_acc", "scene_load"}));
+    ASSERT_TRUE(game.RunUntil([&] { return run.World().ActiveScene() == scenes::kMergeBoardScene; }, 2.0));
+    EXPECT_TRUE(InOrder(run.Events(), {"loading_start", "conn_req", "conn_acc", "scene_load", "scene_load_end"}));
     EXPECT_EQ(run.log.Count("* * * Configs : Already up-to-date"), 1);
     const std::string code = run.Preference(Prefs::NetworkPrefs::GameCode);
     EXPECT_EQ(code.size(), 8u);
@@ -192,6 +194,47 @@ TEST(Startup, APanelThatShowsBeforeTheSyncHoldsTheBoardBack) {
     EXPECT_TRUE(run.Loading()->errorPanel->ActiveSelf());
     EXPECT_FALSE(run.ReachedBoard());
     EXPECT_EQ(run.CountEvent("scene_load"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Startup, ARestartBringsTheWholePlayerBack) {
+    StartupRun run;
+    run.Start();
+    ASSERT_TRUE(run.RunToBoard());
+    LocalDataManager::Instance()->canSaveLocalData = true;  // as the board does when it has started
+    UserMonitor& users = *UserMonitor::Instance();
+    users.AddCoins(140, true);
+    users.AddGems(-5, true);
+    users.AddXp(7, true);
+    users.AddEnergy(-30, true);
+    UserData& before = *users.userData;
+    before.unlockedAreas.insert(2);
+    before.rewardQueueItemIDs.push_back("14-1");
+    struct Kept {
+        std::int64_t coins, gems;
+        std::int32_t xp, energy;
+        std::set<std::int32_t> unlockedAreas;
+        decltype(before.rewardQueueItemIDs) rewardQueueItemIDs;
+        decltype(before.activeTasks) activeTasks;
+    } const saved{before.coins,      before.gems,          before.xp,
+                  before.energy,     before.unlockedAreas, before.rewardQueueItemIDs,
+                  before.activeTasks};
+
+    run.Restart();
+    ASSERT_TRUE(run.RunToBoard());
+    EXPECT_EQ(run.log.Count("* * * Game progress from server : "), 1);
+    const UserData& after = *run.Player();
+    EXPECT_EQ(after.coins, saved.coins);
+    EXPECT_EQ(after.gems, saved.gems);
+    EXPECT_EQ(after.xp, saved.xp);
+    EXPECT_EQ(after.energy, saved.energy);
+    EXPECT_EQ(after.unlockedAreas, saved.unlockedAreas);
+    EXPECT_EQ(after.rewardQueueItemIDs, saved.rewardQueueItemIDs);
+    EXPECT_EQ(after.activeTasks, saved.activeTasks);
+    ASSERT_NE(LocalDataManager::Instance()->GetGamePlayData(), nullptr) << "held for the board to restore";
 }
 
 }  // namespace
