@@ -26,6 +26,8 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         screen.Player().AddCoins(1240, true);
         screen.Player().AddGems(25, true);
         screen.Player().AddEnergy(-38, true);
+        XpHUD& xp = *screen.Part("HUD", "XpHUD").Get<XpHUD>();
+        xp.text->text = xp.GetAndSetXpMeterInfo(screen.User().xp);  // as at the board screen's start
         screen.Seconds(2.5);
         for (const char* part : {"CoinsHUD/Plus", "GemsHUD/Plus", "EnergyHUD/Plus", "EnergyHUD/Refill", "XpHUD/Touch"})
             ExpectOnScreen(screen, size, "HUD", part);
@@ -38,11 +40,11 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         screen.Modals().CloseTopModal();  // the second level's modal
         screen.Seconds(1.0);
 
-        screen.Part("HUD", "XpHUD").Get<XpHUD>()->OpenTooltip();
+        xp.OpenTooltip();
         screen.Seconds(0.5);
         ExpectOnScreen(screen, size, "HUD", "XpHUD/Tooltip");
         screen.Shot("hud-tooltip-" + name);
-        screen.Part("HUD", "XpHUD").Get<XpHUD>()->CloseTooltip();
+        xp.CloseTooltip();
         screen.Seconds(0.5);
 
         screen.Modals().OpenBuyEnergyModal();

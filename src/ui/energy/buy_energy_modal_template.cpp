@@ -4,7 +4,7 @@
 #include "ui/ui_templates.h"
 
 namespace {
-constexpr glm::vec2 kPanelSize{560.0f, 400.0f};
+constexpr glm::vec2 kPanelSize{680.0f, 400.0f};  // wide enough that the close button clears the ribbon
 constexpr glm::vec2 kBoltSize{120.0f, 120.0f};
 constexpr glm::vec2 kBuySize{250.0f, 84.0f};
 constexpr glm::vec2 kCountdownSize{260.0f, 36.0f};

@@ -8,6 +8,7 @@
 #include "core/events/events.h"
 #include "engine/tween/tweens.h"
 #include "player/user_monitor.h"
+#include "ui/centred_row.h"
 #include "ui/ui_pictures.h"
 
 namespace {
@@ -115,6 +116,7 @@ bool XpHUD::SetLevelInfo() {
     if (engine::Label* heading = levelInfoTxt.Get())
         heading->text = "Reach level " + std::to_string(next) + " to unlock:";
     const XpAndLevel& record = xpLevelConfig->levels[static_cast<std::size_t>(next - 1)];
+    CentreRow(unlockedChests, std::min(record.chests.size(), unlockedChests.size()), kChestPitch);
     for (std::size_t i = 0; i < record.chests.size() && i < unlockedChests.size(); ++i) {
         if (!unlockedChests[i]) continue;
         unlockedChests[i]->sprite = engine::SpriteRef(ui_pictures::ItemPicture(record.chests[i]));

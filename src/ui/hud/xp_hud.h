@@ -22,6 +22,7 @@ public:
     static constexpr float kMeterSeconds = 0.5f;
     static constexpr float kTooltipSeconds = 0.3f;
     static constexpr float kMarkerHeight = 0.0f;  // the marker rides on the meter's middle line
+    static constexpr float kChestPitch = 70.0f;   // design pixels between the tooltip's chests' middles
 
     engine::Handle<engine::Label> level;
     engine::Handle<engine::UiImage> fillImage;

@@ -1,5 +1,6 @@
 #include "ui/level_up/level_up_modal.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/config_monitor.h"
@@ -7,6 +8,7 @@
 #include "core/sound/audio_manager.h"
 #include "engine/tween/tweens.h"
 #include "player/user_monitor.h"
+#include "ui/centred_row.h"
 #include "ui/seams/tutorial_triggers.h"
 #include "ui/ui_pictures.h"
 
@@ -71,6 +73,7 @@ void LevelUpModal::Initialize(std::int32_t newLevel) {
     if (!xpLevelConfig || newLevel < 1 || newLevel > static_cast<std::int32_t>(xpLevelConfig->levels.size())) return;
     const XpAndLevel& entry = xpLevelConfig->levels[static_cast<std::size_t>(newLevel - 1)];
 
+    CentreRow(rewards, std::min(entry.chests.size(), rewards.size()), kChestPitch);
     for (std::size_t i = 0; i < entry.chests.size() && i < rewards.size(); ++i) {
         if (!rewards[i]) continue;
         rewards[i]->sprite = engine::SpriteRef(ui_pictures::ItemPicture(entry.chests[i]));

@@ -27,6 +27,7 @@ public:
     static constexpr float kChestsOnlyHeight = 300.0f;  // design pixels
     static constexpr float kLevelUpVolume = 0.1f;
     static constexpr float kRaysTurnSeconds = 5.0f;
+    static constexpr float kChestPitch = 102.0f;  // design pixels between the chests' middles
 
     // Set on the template.
     std::vector<engine::Handle<engine::UiImage>> rewards;               // the chest slots
