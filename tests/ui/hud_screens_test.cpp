@@ -29,7 +29,8 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         XpHUD& xp = *screen.Part("HUD", "XpHUD").Get<XpHUD>();
         xp.text->text = xp.GetAndSetXpMeterInfo(screen.User().xp);  // as at the board screen's start
         screen.Seconds(2.5);
-        for (const char* part : {"CoinsHUD/Plus", "GemsHUD/Plus", "EnergyHUD/Plus", "EnergyHUD/Refill", "XpHUD/Touch"})
+        for (const char* part :
+             {"CoinsHUD/Plus", "GemsHUD/Plus", "EnergyHUD/Plus", "EnergyHUD/Refill", "XpHUD/Touch", "Sound"})
             ExpectOnScreen(screen, size, "HUD", part);
         ASSERT_TRUE(screen.Modals().IsModalOpenByName("LevelUpModal"));
         for (const char* part : {"Stage/Star", "Stage/Panel/Awesome", "Stage/Panel/Chests"})

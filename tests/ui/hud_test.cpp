@@ -7,6 +7,7 @@
 
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/sound/audio_manager.h"
 #include "ui/hud/hud_fly_in.h"
 #include "ui/hud/xp_hud.h"
 #include "ui/hud_screen.h"
@@ -208,6 +209,22 @@ TEST(XpMeter, AtTheLastLevelTheMeterIsFullAndTheTooltipStaysShut) {
     screen.Seconds(0.4);
     EXPECT_FALSE(xp.tooltipOpen);
     EXPECT_FALSE(screen.Part("HUD", "XpHUD/Tooltip").ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hud, TheSoundSwitchStartsOnAndItsFirstTapMutes) {
+    HudScreen screen;
+    const auto& image = *screen.Part("HUD", "Sound/Icon").Get<engine::UiImage>();
+    EXPECT_EQ(image.sprite.Path(), "ui/icons/sound_on") << "no stored switch means sound on";
+    screen.Tap("HUD", "Sound");
+    EXPECT_TRUE(AudioManager::Instance()->Muted());
+    EXPECT_EQ(image.sprite.Path(), "ui/icons/sound_off");
+    screen.Tap("HUD", "Sound");
+    EXPECT_FALSE(AudioManager::Instance()->Muted());
+    EXPECT_EQ(image.sprite.Path(), "ui/icons/sound_on");
 }
 
 }  // namespace

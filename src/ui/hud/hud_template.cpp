@@ -11,6 +11,7 @@
 #include "ui/hud/coins_hud.h"
 #include "ui/hud/energy_hud.h"
 #include "ui/hud/gems_hud.h"
+#include "ui/hud/volume_hud.h"
 #include "ui/hud/xp_hud.h"
 
 namespace {
@@ -31,6 +32,9 @@ constexpr glm::vec2 kTooltipSize{330.0f, 232.0f};
 constexpr int kChestSlots = 3;
 constexpr float kChestSize = 56.0f;
 constexpr glm::vec2 kListItemSize{92.0f, 96.0f};
+constexpr float kSoundSize = 52.0f;
+constexpr float kSoundFromRight = 40.0f;
+constexpr float kSoundFromTop = 104.0f;
 
 engine::UiImage& Image(engine::Object& at, const char* sprite, bool sliced = false) {
     engine::UiImage& image = at.Add<engine::UiImage>();
@@ -206,6 +210,15 @@ engine::Object& BuildHud(engine::World& world, engine::Object& parent) {
     countdown.style.size = theme::type::kNumberSize * 0.8f;
     energyHud.refillTimer = &countdown;
     energy.plus.press.onClick.push_back([&energyHud] { energyHud.AddEnergy(); });
+
+    theme::ThemedButton sound = theme::Button(root, "Sound", theme::ButtonColor::Gold,
+                                              {glm::vec2(kSoundSize), {-kSoundFromRight, -kSoundFromTop}, {1, 1}});
+    sound.label.text = "";
+    VolumeHUD& volume = sound.object.Add<VolumeHUD>();
+    volume.imgMuteButton = &Image(theme::Fill(sound.object, "Icon", 9.0f), "ui/icons/sound_on");
+    volume.spriteSoundOn = "ui/icons/sound_on";
+    volume.spriteSoundOff = "ui/icons/sound_off";
+    sound.press.onClick.push_back([&volume] { volume.OnClick(); });
 
     BuildXp(world, root);
     return root;
