@@ -141,7 +141,7 @@ bool XpHUD::SetLevelInfo() {
             show(i, ui_pictures::BuildingPicture(b.sectionID, b.buildingID), name);
         }
     } else if (next == kTruckUnlockLevel) {
-        show(0, ui_pictures::kTruck, kTruckName);
+        show(0, std::string(ui_pictures::kTruck), kTruckName);
     }
     return true;
 }

@@ -88,7 +88,7 @@ void LevelUpModal::Initialize(std::int32_t newLevel) {
         }
     } else if (newLevel == kTruckUnlockLevel && scrollItem && scrollContent) {
         engine::UiImage& image = BuildingImage(0);
-        image.sprite = engine::SpriteRef(ui_pictures::kTruck);
+        image.sprite = engine::SpriteRef(std::string(ui_pictures::kTruck));
         image.object().SetActive(true);
     } else {
         if (baseImage && baseImage->object().ChildCount() > 0) baseImage->object().Child(0).SetActive(false);
