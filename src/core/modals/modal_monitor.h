@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view kConfirmationModal = "ConfirmationModal";
     static constexpr std::string_view kGameResetModal = "GameResetModal";
     static constexpr std::string_view kInfoModal = "InfoModal";
+    // The interface's modals that the foundation opens.
+    static constexpr std::string_view kLevelUpModal = "LevelUpModal";
+    static constexpr std::string_view kBuyEnergyModal = "BuyEnergyModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -64,6 +67,11 @@ public:
                             const std::string& positiveButtonText, const std::string& negativeButtonText);
     void OpenInfoModal(InfoContext context, const std::string& title, const std::string& message,
                        const std::string& buttonText);
+
+    // The level-up celebration of `level`, made ready before it shows.
+    void OpenLevelUpModal(std::int32_t level);
+    // The energy purchase, made ready once it shows.
+    void OpenBuyEnergyModal();
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "board/tile_monitor.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "net/network_manager.h"
 #include "player/analytics/analytics_event_manager.h"
@@ -12,6 +13,8 @@
 #include "player/save/user_fbs_to_struct.h"
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
+#include "ui/energy/buy_energy_modal.h"
+#include "ui/level_up/level_up_modal.h"
 
 namespace forward_calls {
 
@@ -55,6 +58,20 @@ std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes)
     UserMonitor* monitor = UserMonitor::Instance();
     if (!monitor || !monitor->userData) return std::nullopt;
     return UserFbsToStruct::GetUserDataFromBytes(*monitor->userData, bytes);
+}
+
+bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level) {
+    LevelUpModal* levelUp = modal.Get<LevelUpModal>();
+    if (levelUp) levelUp->Initialize(level);
+    return levelUp != nullptr;
+}
+bool IsBuyEnergyModal(const engine::Object& modal) {
+    return modal.Get<BuyEnergyModal>() != nullptr;
+}
+bool InitializeBuyEnergyModal(engine::Object& modal) {
+    BuyEnergyModal* energy = modal.Get<BuyEnergyModal>();
+    if (energy) energy->Initialize();
+    return energy != nullptr;
 }
 
 }  // namespace forward_calls

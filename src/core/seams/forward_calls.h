@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Object;
+}
+
 namespace forward_calls {
 
 // TileMonitor.StopMergeableAnim: the board's merge hint stops while a modal opens.
@@ -30,5 +34,13 @@ std::optional<std::vector<std::uint8_t>> EncodeSavedGame();
 // The saved-game decoder into UserMonitor's record: the number of entries skipped, or none when the bytes do not
 // verify or there is no player state.
 std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes);
+
+// The interface's modals, which the modal stack opens by name. Each answers false when the object is not that
+// modal.
+// LevelUpModal.Initialize(level).
+bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level);
+bool IsBuyEnergyModal(const engine::Object& modal);
+// BuyEnergyModal.Initialize().
+bool InitializeBuyEnergyModal(engine::Object& modal);
 
 }  // namespace forward_calls

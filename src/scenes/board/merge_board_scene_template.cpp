@@ -16,6 +16,7 @@
 #include "engine/tilemap/tilemap_renderer.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/merge_board_scene.h"
+#include "ui/hud/hud_template.h"
 
 namespace {
 
@@ -200,6 +201,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     engine::Object& right = theme::Fill(ui, "RightUI");
     engine::Object& left = theme::Fill(ui, "LeftUI");
     for (engine::Object* panel : {&top, &right, &left}) panel->SetTag("NoTouch");
+    engine::Object& hud = BuildHud(world, top);
 
     theme::ThemedButton lock = theme::Button(
         right, "PanLock", theme::ButtonColor::Gold,
@@ -237,6 +239,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.duplicateBubble = bubble;
     scene.duplicateBubbleAnimator = bubbleAnim;
     scene.topUI = {top};
+    scene.coinsHUD = hud.Find("CoinsHUD");
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;
