@@ -24,11 +24,14 @@ constexpr glm::vec4 kGreenTile{0.42f, 0.86f, 0.3f, 0.75f};
 constexpr glm::vec4 kRedTile{0.95f, 0.3f, 0.25f, 0.75f};
 constexpr glm::vec4 kBlackTile{0.2f, 0.12f, 0.08f, 0.35f};
 constexpr float kArrowSpread = 0.35f;
+// A base tile is drawn a little larger than its cell, so that its colour shows round the foundation above it.
+constexpr float kTileGrow = 1.14f;
 
 BuildingItem::TileTemplate TintedTile(glm::vec4 tint, int order) {
     return [tint, order](engine::World& world, engine::Object& parent) -> engine::Object& {
         engine::Object& tile = world.CreateObject("Tile", &parent);
         engine::Object& face = world.CreateObject("Face", &tile);
+        face.transform().SetLocalScale(glm::vec3(kTileGrow, kTileGrow, 1.0f));
         auto& rend = face.Add<engine::SpriteRenderer>();
         rend.sprite = "items/board/tile_light";
         rend.color = tint;

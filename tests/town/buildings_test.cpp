@@ -332,3 +332,39 @@ TEST(Population, LayoutFollowsTheCounters) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures for whoever checks the look: a purchase on free land and on taken land, with the population bar. Taken
+// only when VM_SCREENSHOTS names a folder.
+TEST(Buildings, Pictures) {
+    const char* folder = std::getenv("VM_SCREENSHOTS");
+    if (!folder) GTEST_SKIP() << "VM_SCREENSHOTS names no folder";
+    const std::filesystem::path shots(folder);
+    TownRun run("pictures");
+    run.LoadPictures();
+    while (UserMonitor::Instance()->GetCurrentLevel() < 3) run.User().xp += 10;
+    const auto school = run.Place(kSchoolCell, kCommunities, kSchool, -60.0, false);
+    for (const Cell& c : TownRun::Cells(kSchoolCell, 3)) run.User().landData[c] = school;
+    const auto cottage = run.Place(kHouseCell, kHouses, kCottage, -60.0, false);
+    run.Open();
+    PopulationInfo& bar = *run.World().FindByName("Population")->Get<PopulationInfo>();
+    EXPECT_TRUE(bar.popBarRect->ActiveInHierarchy()) << UserMonitor::Instance()->GetCurrentLevel();
+
+    BuildingItem& free = run.Buy(kSecondHouseCell, kHouses, kGardenHouse);
+    run.LookAt(*cottage->buildingItem, 5.0f);
+    run.H().Advance(0.5);
+    run.H().Screenshot(shots / "town_place_free.png");
+    run.Scene().CloseEditMode();
+    run.H().Frames(2);
+    (void)free;
+
+    run.Buy(kHouseCell + Cell{1, 1, 0}, kHouses, kGardenHouse);
+    run.H().Advance(0.5);
+    run.H().Screenshot(shots / "town_place_blocked.png");
+    run.Scene().CloseEditMode();
+    run.H().Advance(1.0);
+    run.H().Screenshot(shots / "town_with_bar.png");
+}
+
+}  // namespace
