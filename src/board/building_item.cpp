@@ -332,8 +332,14 @@ void BuildingItem::EmptyTile(Cell tile) {
     UserData& user = User();
     const auto found = user.tileData.find(tile);
     if (found == user.tileData.end() || !found->second) return;
-    const Cell target = board.GetNearestEmptyTile(tile, true);
     std::shared_ptr<ItemData> item = found->second;
+    // A locked box stays where it is, and so does the item under the player's finger.
+    if (item->itemType == ItemType::Locked) return;
+    if (const BaseMergeItem* object = item->mergeItem.Get(); object && object->isDragging) return;
+    // With no empty cell left the search answers a cell that may hold a record: nothing is pushed onto it.
+    const Cell target = board.GetNearestEmptyTile(tile, true);
+    const auto onTarget = user.tileData.find(target);
+    if (target == tile || onTarget == user.tileData.end() || onTarget->second) return;
     user.tileData[tile] = nullptr;
     user.tileData[target] = item;
     if (BaseMergeItem* object = item->mergeItem.Get()) {

@@ -368,3 +368,35 @@ TEST(Buildings, Pictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Making room on the product cell moves its item to the nearest empty cell, and never onto a taken one.
+TEST(Buildings, MakingRoomForAProductMovesTheItemOnlyOntoAnEmptyCell) {
+    for (bool fullBoard : {false, true}) {
+        TownRun run(fullBoard ? "room-full" : "room");
+        const auto house = run.Place(kHouseCell, kHouses, kCottage, -60.0, false);
+        run.Open();
+        std::vector<Cell> boardCells;
+        for (const auto& [cell, record] : run.User().tileData) boardCells.push_back(cell);
+        if (fullBoard)
+            for (const Cell& c : boardCells) run.Put(c, "27-1");
+        BuildingItem& item = *house->buildingItem;
+        ASSERT_TRUE(item.nearestTile);
+        const Cell tile = *item.nearestTile;
+        if (!run.At(tile)) run.Put(tile, "27-1");
+        const auto before = run.At(tile);
+        item.EmptyNearestTile();
+        std::size_t records = 0;
+        for (const auto& [cell, record] : run.User().tileData) records += record ? 1 : 0;
+        if (fullBoard) {
+            EXPECT_EQ(run.At(tile), before);
+            EXPECT_EQ(records, boardCells.size());
+        } else {
+            EXPECT_EQ(run.At(tile), nullptr);
+            EXPECT_EQ(records, 1u);
+        }
+    }
+}
+
+}  // namespace
