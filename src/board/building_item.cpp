@@ -14,6 +14,7 @@
 #include "config/config_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/paths/resource_files.h"
 #include "core/time/timer_skip.h"
 #include "core/time/zr_time.h"
 #include "engine/core/world.h"
@@ -484,8 +485,7 @@ void BuildingItem::SetBuildingSprite() {
     if (!picture) return;
     const auto path = TileMonitor::Instance()->GetBuildingSprites(buildingData->sectionID, buildingData->buildingID, 0);
     if (!path) return;
-    const std::string sprite = BuildingAtlasSprite(*path);
-    picture->sprite = sprite;
+    picture->sprite = Paths::Resources::AtlasSprite(*path);
     if (engine::SpriteRenderer* site = ucBuildingSprite.Get()) site->sprite = ConstructionSiteSprite(Extents());
     if (engine::SpriteRenderer* foundation = foundationSprite.Get()) foundation->sprite = FoundationSprite(Extents());
 }
