@@ -16,6 +16,7 @@
 #include "engine/tilemap/tilemap_renderer.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/merge_board_scene.h"
+#include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
 
 namespace {
@@ -215,6 +216,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     panLock.panIconButton = iconImage;
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
 
+    engine::Object& population = PopulationInfoTemplate(world, top);
+
     // The frame of a building's edit mode, with its confirm and cancel buttons.
     engine::Object& edit = theme::Fill(ui, "EditMode");
     engine::Object& mask = theme::Fill(edit, "Mask");
@@ -243,6 +246,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;
+    scene.populationInfo = population;
     scene.editModeScreen = edit;
     scene.editModeMask = mask;
     scene.editModeConfirmBtn = confirm.object;
