@@ -15,10 +15,10 @@
 
 #include <unistd.h>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "schema/verified_buffer.h"
+#include "support/log_capture.h"
 
 // The bytes of fixture `name` of schema `schema`.
 inline std::vector<std::uint8_t> FixtureBytes(std::string_view schema, std::string_view name) {
@@ -99,32 +99,4 @@ public:
 
 private:
     std::filesystem::path root_;
-};
-
-// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(kLines)) {
-        previous_ = spdlog::default_logger();
-        auto logger = std::make_shared<spdlog::logger>("capture", sink_);
-        logger->set_pattern("%l %v");
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-
-    std::vector<std::string> Lines() const { return sink_->last_formatted(); }
-    bool Contains(std::string_view text) const {
-        for (const std::string& line : Lines()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    static constexpr std::size_t kLines = 256;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-    std::shared_ptr<spdlog::logger> previous_;
 };

@@ -22,6 +22,7 @@ const ShippedData& data = ShippedData::Get();
 const std::vector<std::int32_t> kStoreFactories = {5, 10, 6, 3, 7, 8, 2};  // the store's factory page, in order
 constexpr BuildingKind kCowShed{section::kFactories, 10};
 constexpr BuildingKind kOldBakery{section::kFactories, 1};
+constexpr BuildingKind kSheepPen{section::kAnimals, 1};
 constexpr BuildingKind kFirstHouse{section::kHouses, 1};
 constexpr BuildingKind kSchool{section::kCommunities, 1};
 constexpr std::int32_t kStartPopulation = 20;
@@ -126,14 +127,23 @@ TEST(ShippedBuildingsTest, TheStoreSellsWhatItShows) {
     }
     EXPECT_TRUE(makesWheat);
 
-    // What the store cannot sell, no level allows: its badge would never clear.
-    EXPECT_FALSE(data.FirstLevelAllowing(kOldBakery));
-    for (std::int32_t sectionID : {section::kFarming, section::kAnimals}) {
-        EXPECT_FALSE(Ids(sectionID).empty());
-        for (std::int32_t id : Ids(sectionID)) {
-            EXPECT_FALSE(data.FirstLevelAllowing({sectionID, id})) << sectionID << "," << id;
-        }
+    // What the store cannot sell, no level allows: its badge would never clear. A saved game may still hold such
+    // a building, which then stands on its kind's first cell.
+    std::vector<BuildingKind> unsold = {kOldBakery, kSheepPen};
+    EXPECT_THAT(Ids(section::kFarming), testing::SizeIs(2));
+    for (std::int32_t id : Ids(section::kFarming)) {
+        EXPECT_NE(Kind({section::kFarming, id}).cropOutputFamily, ItemFamily::None) << id;
+        unsold.emplace_back(section::kFarming, id);
     }
+    for (const BuildingKind& kind : unsold) {
+        Kind(kind);
+        EXPECT_FALSE(data.FirstLevelAllowing(kind)) << kind.first << "," << kind.second;
+        const auto& bySection = data.positions.posByTypeBySec;
+        EXPECT_TRUE(bySection.contains(kind.first) && bySection.at(kind.first).contains(kind.second) &&
+                    !bySection.at(kind.first).at(kind.second).empty())
+            << kind.first << "," << kind.second << " has no cell";
+    }
+    EXPECT_THAT(Ids(section::kAnimals), ElementsAre(kSheepPen.second));
     // Two words each: the visit button names the second.
     for (const auto& [sectionID, sectionRecord] : data.buildings.sections) {
         for (const auto& [id, type] : sectionRecord.buildingTypes) {
@@ -162,6 +172,33 @@ TEST(ShippedBuildingsTest, EveryProducersInfoNamesAFactoryTheStoreSells) {
         ASSERT_TRUE(named) << family;
         EXPECT_EQ(named->first, section::kFactories) << family;
         EXPECT_TRUE(sold.contains(named->second)) << family;
+    }
+}
+
+// A factory or a field makes level 1 of a producer: the walk-in customers draw their orders from what it yields.
+TEST(ShippedBuildingsTest, EveryFactoryAndFieldMakesAFirstLevelProducer) {
+    for (const auto& [sectionID, sectionRecord] : data.buildings.sections) {
+        for (const auto& [id, type] : sectionRecord.buildingTypes) {
+            std::string made;
+            if (type.factoryConfig) {
+                made = type.factoryConfig->outputItem.value_or("");
+                for (const InputItem& input : type.factoryConfig->inputs) {
+                    EXPECT_GT(input.count, 0) << sectionID << "," << id;
+                }
+            } else if (type.cropOutputFamily != ItemFamily::None) {
+                made = std::to_string(static_cast<int>(type.cropOutputFamily)) + "-1";
+            } else {
+                EXPECT_TRUE(sectionID == section::kHouses || sectionID == section::kCommunities)
+                    << sectionID << "," << id;
+                continue;
+            }
+            const std::optional<ItemId> item = ItemId::Parse(made);
+            ASSERT_TRUE(item) << sectionID << "," << id;
+            EXPECT_EQ(item->level, 1) << sectionID << "," << id;
+            const ChainConfig* chain = data.Chain(item->family);
+            ASSERT_NE(chain, nullptr) << sectionID << "," << id;
+            EXPECT_EQ(chain->itemType, ItemType::ProducerSpawner) << sectionID << "," << id;
+        }
     }
 }
 

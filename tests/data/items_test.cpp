@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -117,6 +118,19 @@ std::vector<std::pair<std::string, std::vector<std::int32_t>>> EveryChanceTable(
     return tables;
 }
 
+// The rules of each file on its own, which the store also holds a downloaded copy to.
+TEST(ShippedItemsTest, EveryFileKeepsItsOwnRules) {
+    for (const auto* file : {&data.basicItems, &data.producers, &data.chests, &data.consumables}) {
+        EXPECT_THAT(ConfigInvariants::Check(*file), IsEmpty());
+    }
+    EXPECT_THAT(ConfigInvariants::Check(data.levels), IsEmpty());
+    EXPECT_THAT(ConfigInvariants::Check(data.locked), IsEmpty());
+    EXPECT_THAT(ConfigInvariants::Check(data.tasks), IsEmpty());
+    EXPECT_THAT(ConfigInvariants::Check(data.auxTasks), IsEmpty());
+    EXPECT_THAT(ConfigInvariants::Check(data.energyBuy), IsEmpty());
+    EXPECT_THAT(ConfigInvariants::Check(data.dailyDeals), IsEmpty());
+}
+
 TEST(ShippedItemsTest, TheFilesKeepTheRulesThatRunAcrossThem) {
     EXPECT_THAT(ConfigInvariants::CheckChains(data.basicItems, data.producers, data.chests, data.consumables),
                 IsEmpty());
@@ -164,8 +178,13 @@ TEST(ShippedItemsTest, TheChainsAreTheGamesRoster) {
     }
     EXPECT_GE(basic, 12);
     EXPECT_EQ(turningIntoProducers, 3);
-    EXPECT_NE(data.Chain(21), nullptr);
-    EXPECT_NE(data.Chain(23), nullptr);
+    // The board makes the locked box and the copy bubble as level 1 of their own families.
+    for (const auto& [family, type] : {std::pair{21, ItemType::Locked}, std::pair{23, ItemType::DuplicateBubbleItem}}) {
+        const ChainConfig* chain = data.Chain(family);
+        ASSERT_NE(chain, nullptr) << family;
+        EXPECT_EQ(chain->itemType, type) << family;
+        EXPECT_EQ(chain->items.size(), 1u) << family;
+    }
 
     auto families = [](const std::vector<ChainConfig>& chains) {
         std::set<int> out;

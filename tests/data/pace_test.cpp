@@ -57,6 +57,7 @@ public:
     double timerWait = 0;   // seconds spent waiting for a factory within the half hour
     std::int32_t xp = 0;
     std::int32_t coins = kStartCoins;
+    std::int32_t fewestCoins = kStartCoins;  // the lowest the wallet has been after buying a building
     std::int32_t level = 1;
     std::map<std::int32_t, double> reachedAt{{1, 0}};
     bool stuck = false;
@@ -121,6 +122,7 @@ private:
         const BuildingType& type = *data.Building(kind);
         if (kind != kToolWorkshop) {
             coins -= type.buildCost;
+            fewestCoins = std::min(fewestCoins, coins);
             Advance(kSecondsPerBuilding + (type.buildTime <= kFreeSkipSeconds ? 0 : type.buildTime));
             Gain(type.rewards.xp, type.rewards.coins);
         }
@@ -310,6 +312,18 @@ TEST(ShippedPaceTest, TheFirstHalfHourReachesTheTruckWithoutWaiting) {
     RecordProperty("level_after_half_hour", player.level);
     EXPECT_EQ(player.energyWait, 0) << "seconds spent waiting for energy";
     EXPECT_LE(player.timerWait, 60) << "seconds spent waiting for a factory";
+}
+
+// Played to the last level with no gems spent: every order can be done when it comes, and the orders and the
+// level rewards pay for every factory the orders need. Energy and timers may slow this player, never stop them.
+TEST(ShippedPaceTest, APlayerWhoNeverPaysReachesTheLastLevel) {
+    Player player;
+    const auto last = static_cast<std::int32_t>(data.levels.levels.size());
+    player.PlayUntil(last);
+    EXPECT_FALSE(player.stuck) << "no order could be done at level " << player.level;
+    EXPECT_EQ(player.level, last);
+    EXPECT_GE(player.fewestCoins, 0);
+    RecordProperty("last_level_hours", static_cast<int>(player.clock / 3600));
 }
 
 }  // namespace

@@ -176,25 +176,26 @@ std::pair<std::int32_t, std::int32_t> ShippedData::Rewards(std::int32_t difficul
 }
 
 std::int32_t ShippedData::LeastXpWhenShown(std::size_t batch, std::size_t position) const {
-    std::int32_t xp = 0;
+    // Every order handed out before this one: the earlier batches whole, since the engine moves on only once a
+    // batch runs out, and the earlier orders of this batch. A place in the order list is free when this one comes,
+    // so all of them are done but as many as the list's other places hold; the least XP leaves the dearest open.
+    std::vector<std::int32_t> before;
     for (std::size_t b = 0; b + 1 < batch; ++b) {
         for (const TaskInfoData& task : tasks.tasksByBatch[b].tasks) {
-            xp += Rewards(task.taskDifficulty).first;
+            before.push_back(Rewards(task.taskDifficulty).first);
         }
+    }
+    for (std::size_t p = 0; p + 1 < position; ++p) {
+        before.push_back(Rewards(tasks.tasksByBatch[batch - 1].tasks[p].taskDifficulty).first);
+    }
+    std::sort(before.begin(), before.end());
+    const std::size_t open = std::min(before.size(), static_cast<std::size_t>(std::max(0, tasks.taskBarTaskLimit - 1)));
+    std::int32_t xp = 0;
+    for (std::size_t i = 0; i + open < before.size(); ++i) {
+        xp += before[i];
     }
     if (batch >= 2) {
         xp = std::max(xp, levels.levels[batch - 2].maxXp);  // the batch opens once the level has passed the last one
-    }
-    const std::size_t limit = static_cast<std::size_t>(tasks.taskBarTaskLimit);
-    if (position > limit) {
-        std::vector<std::int32_t> earlier;
-        for (std::size_t p = 0; p + 1 < position; ++p) {
-            earlier.push_back(Rewards(tasks.tasksByBatch[batch - 1].tasks[p].taskDifficulty).first);
-        }
-        std::sort(earlier.begin(), earlier.end());
-        for (std::size_t done = 0; done < position - limit; ++done) {
-            xp += earlier[done];
-        }
     }
     return xp;
 }

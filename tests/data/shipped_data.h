@@ -72,8 +72,8 @@ public:
     std::pair<std::int32_t, std::int32_t> Rewards(std::int32_t difficulty) const;
 
     // The least XP total with which order `position` (from 1) of batch `batch` (from 1) can show: the player has
-    // reached the batch's level, has done every earlier batch, and within the batch has done the cheapest of the
-    // earlier orders that must go before a place in the order list frees up for it.
+    // passed the level of the batch before, and has done every order handed out before this one but the dearest
+    // few that the other places of the order list may still hold.
     std::int32_t LeastXpWhenShown(std::size_t batch, std::size_t position) const;
     // The lowest level at which that order can show.
     std::int32_t LeastLevelWhenShown(std::size_t batch, std::size_t position) const;

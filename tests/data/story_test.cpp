@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,6 +26,30 @@ constexpr std::size_t kLeastCustomers = 6;
 const std::vector<std::string> kStoryCustomers = {"Old_Lady", "Young_Man", "Young_Lady"};
 const std::vector<std::string> kLanguages = {"english",    "urdu",  "arabic",  "spanish", "portguese",
                                              "indonesian", "dutch", "bengali", "hindi"};
+
+// The code points of a UTF-8 text; a broken sequence reads as none.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// The script each language that is not written in Latin letters must show: a copy of the English is untranslated.
+struct Script {
+    std::string language;
+    char32_t first, last;
+};
+const std::vector<Script> kScripts = {
+    {"urdu", 0x0600, 0x06FF}, {"arabic", 0x0600, 0x06FF}, {"bengali", 0x0980, 0x09FF}, {"hindi", 0x0900, 0x097F}};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -136,6 +161,12 @@ TEST(ShippedStoryTest, EveryShownTextHasALocaleRow) {
     std::set<std::string> keys;
     for (const auto& row : data.locale.at("localeTags")) {
         EXPECT_TRUE(keys.insert(row.at("key").get<std::string>()).second) << row.at("key");
+        for (const Script& script : kScripts) {
+            const std::vector<char32_t> points = CodePoints(row.value(script.language, ""));
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                                    [&script](char32_t c) { return c >= script.first && c <= script.last; }))
+                << row.at("key") << " in " << script.language << " is not in its script";
+        }
     }
 }
 
