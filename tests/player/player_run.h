@@ -44,15 +44,6 @@ public:
     }
 
     UserMonitor& user() { return *UserMonitor::Instance(); }
-
-    // Lays fixture `name` of `schema` in the data folder as the downloaded copy at `relativePath` under "Configs";
-    // the next forced read takes it.
-    void LayDownloadedConfig(const std::string& schema, const std::string& name, const std::string& relativePath) {
-        const auto from = std::filesystem::path(VM_PLAYER_FIXTURE_DIR) / schema / (name + ".bin");
-        const auto to = DataFolder() / "Configs" / relativePath;
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
-    }
     UserData& data() { return *user().userData; }
 
     std::unique_ptr<platform::LocalAnalytics> analytics;

@@ -2,6 +2,7 @@
 
 #include "config/config_monitor.h"
 #include "core/events/events.h"
+#include "downloaded_config.h"
 #include "platform/desktop/local_attribution.h"
 #include "platform/desktop/test_store.h"
 #include "player/analytics/analytics_event_manager.h"
@@ -31,7 +32,7 @@ public:
 class ShopRun : public PlayerRun {
 public:
     ShopRun() {
-        LayDownloadedConfig("shop_config", "gems_shop", "gems_shop_config.bin");
+        LayDownloadedConfig(DataFolder(), "shop_config", "gems_shop", "gems_shop_config.bin");
         ConfigMonitor& configs = *ConfigMonitor::Instance();
         configs.forceReadAgain = true;
         configs.GetShopConfig(ShopSection::Gems);

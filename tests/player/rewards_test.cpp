@@ -4,6 +4,7 @@
 
 #include "board/chest_reward.h"
 #include "config/config_monitor.h"
+#include "downloaded_config.h"
 #include "player/rewards/item_id.h"
 #include "player/rewards/probability_table.h"
 #include "player_run.h"
@@ -17,9 +18,9 @@ public:
         engine::Host host = world().GetHost();
         host.seed = seed;
         world().SetHost(host);
-        LayDownloadedConfig("merge_item_configs", "producer_spawners",
+        LayDownloadedConfig(DataFolder(), "merge_item_configs", "producer_spawners",
                             "ItemConfigs/ProducerSpawnerConfig/producer_spawners_config.bin");
-        LayDownloadedConfig("merge_item_configs", "chests", "ItemConfigs/ChestConfig/chests_config.bin");
+        LayDownloadedConfig(DataFolder(), "merge_item_configs", "chests", "ItemConfigs/ChestConfig/chests_config.bin");
         ConfigMonitor& configs = *ConfigMonitor::Instance();
         configs.forceReadAgain = true;
         configs.GetProducerSpawnerConfig();

@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/item_state.h"
+#include "board/tile_monitor.h"
+#include "player/rewards/item_id.h"
 #include "player/user_data.h"
 
 namespace later_parts {
@@ -11,9 +14,18 @@ constexpr std::int32_t kRepeatStride = 1000;  // repeated orders carry task numb
 }
 
 bool PlaceLockedItem(const Cell& cell, const std::string& lockedItemID, LockLevel lockLevel) {
-    spdlog::warn("no board to put locked item '{}' (lock level {}) on cell ({}, {})", lockedItemID,
-                 static_cast<int>(lockLevel), cell.x, cell.y);
-    return false;
+    TileMonitor* board = TileMonitor::Instance();
+    if (!board) return false;
+    ItemState state;
+    state.lockedItemID = lockedItemID;
+    state.lockedLevel = lockLevel;
+    const auto item = board->GetItemDataAndObject(cell, MakeItemId(ItemFamily::LockedItem, 1), state);
+    if (!item) {
+        spdlog::warn("locked item '{}' could not be put on cell ({}, {})", lockedItemID, cell.x, cell.y);
+        return false;
+    }
+    if (BaseMergeItem* object = item->mergeItem.Get()) object->transform().SetPosition(board->CellToWorld(cell));
+    return true;
 }
 
 std::vector<std::string> RequiredItemsForTask(const UserData& user, const TaskID& key) {

@@ -1,6 +1,7 @@
 #pragma once
-// Where the player's rules reach the board, its scene and the orders, which stand later in the build. Each call
-// names the one it stands for; the orders' lookup answers from the player state until the order engine lands.
+// Where the player's rules reach the board, its scene and the orders, which stand later in the build: the one
+// source file of this folder that calls into the board. Each call names the one it stands for; the orders'
+// lookup answers from the player state until the order engine lands.
 #include <cstdint>
 #include <string>
 #include <vector>
