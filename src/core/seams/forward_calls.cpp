@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include <flatbuffers/flatbuffers.h>
+
 #include "board/tile_monitor.h"
 #include "engine/core/world.h"
 #include "net/network_manager.h"
 #include "player/analytics/analytics_event_manager.h"
+#include "player/save/struct_to_fbs.h"
+#include "player/save/user_fbs_to_struct.h"
+#include "player/user_monitor.h"
+#include "schema/game_play_data_generated.h"
 
 namespace forward_calls {
 
@@ -30,6 +36,25 @@ bool RouterJoined() {
 }
 void LogBasicEvent(std::string_view name) {
     if (auto* analytics = AnalyticsEventManager::Instance()) analytics->LogBasicEvent(std::string(name));
+}
+void LogMergeCount() {
+    if (auto* analytics = AnalyticsEventManager::Instance()) analytics->LogItemsMergedInOneSessionEvent();
+}
+
+bool SavedGameVerifies(std::span<const std::uint8_t> bytes) {
+    flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+    return packets::VerifyGamePlayDataFBSBuffer(verifier);
+}
+std::optional<std::vector<std::uint8_t>> EncodeSavedGame() {
+    const UserMonitor* monitor = UserMonitor::Instance();
+    if (!monitor || !monitor->userData) return std::nullopt;
+    const flatbuffers::FlatBufferBuilder fbb = StructToFbs::GetGamePlayDataFBSFromUser(*monitor->userData);
+    return std::vector<std::uint8_t>(fbb.GetBufferPointer(), fbb.GetBufferPointer() + fbb.GetSize());
+}
+std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes) {
+    UserMonitor* monitor = UserMonitor::Instance();
+    if (!monitor || !monitor->userData) return std::nullopt;
+    return UserFbsToStruct::GetUserDataFromBytes(*monitor->userData, bytes);
 }
 
 }  // namespace forward_calls

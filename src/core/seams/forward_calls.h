@@ -2,7 +2,11 @@
 // The one place where the foundation calls into parts of the game that stand after it in the layer order. A call
 // whose part is in the build goes straight to it; the others (the board, the router link) stand in for their call,
 // named in the comment, until that part lands.
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace forward_calls {
 
@@ -14,5 +18,17 @@ void RecheckBoardHints();
 bool RouterJoined();
 // AnalyticsEventManager.LogBasicEvent, in the player's folder.
 void LogBasicEvent(std::string_view name);
+// AnalyticsEventManager.LogItemsMergedInOneSessionEvent: the merges of this session.
+void LogMergeCount();
+
+// The saved game, whose tables and codec stand after the foundation.
+// Whether the bytes hold a well-formed saved game.
+bool SavedGameVerifies(std::span<const std::uint8_t> bytes);
+// StructToFbs.GetGamePlayDataFBSFromUser: the whole player state (UserMonitor's record) as a finished saved game;
+// none while there is no player state.
+std::optional<std::vector<std::uint8_t>> EncodeSavedGame();
+// The saved-game decoder into UserMonitor's record: the number of entries skipped, or none when the bytes do not
+// verify or there is no player state.
+std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes);
 
 }  // namespace forward_calls
