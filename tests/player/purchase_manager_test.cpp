@@ -2,13 +2,16 @@
 
 #include "config/config_monitor.h"
 #include "core/events/events.h"
+#include "core/paths/paths.h"
 #include "downloaded_config.h"
 #include "platform/desktop/local_attribution.h"
 #include "platform/desktop/test_store.h"
+#include "platform/files.h"
 #include "player/analytics/analytics_event_manager.h"
 #include "player/store/currency_helper.h"
 #include "player/store/purchase_manager.h"
 #include "player_run.h"
+#include "schema/game_play_data_generated.h"
 
 namespace {
 
@@ -16,15 +19,27 @@ constexpr const char* kPack = "test_gems_50_3usd";           // 50 gems
 constexpr const char* kPricelessPack = "test_gems_70_free";  // 70 gems, no price in its id
 constexpr const char* kCoinPack = "test_coins_5_1usd";       // not a gem pack
 
-// The test store, noting the player's gems at the moment it is told a purchase is done.
+// The gems of the saved game on disk; -1 when there is none.
+std::int64_t SavedGems() {
+    const auto bytes = platform::ReadFile(Paths::FilePaths::LOCAL_PLAYER_DATA());
+    if (!bytes) return -1;
+    flatbuffers::Verifier verifier(bytes->data(), bytes->size());
+    if (!packets::VerifyGamePlayDataFBSBuffer(verifier)) return -1;
+    const auto* saved = packets::GetGamePlayDataFBS(bytes->data());
+    return saved->User() ? saved->User()->Gems() : -1;
+}
+
+// The test store, noting the player's gems, in play and in the saved game, when it is told a purchase is done.
 class WatchingStore : public platform::TestStore {
 public:
     using TestStore::TestStore;
     void ConfirmPendingPurchase(const std::string& productId) override {
         gemsAtConfirm.push_back(UserMonitor::Instance()->userData->gems);
+        savedGemsAtConfirm.push_back(SavedGems());
         TestStore::ConfirmPendingPurchase(productId);
     }
     std::vector<std::int64_t> gemsAtConfirm;
+    std::vector<std::int64_t> savedGemsAtConfirm;
 };
 
 // A player with the fixture gem shop, a store that buys without asking, attribution into analytics.jsonl, and
@@ -109,7 +124,7 @@ TEST(Purchases, TheCurrencyIsCachedAsTheStoreGivesItAndItsSymbolFoundInUpperCase
     }
 }
 
-TEST(Purchases, GemsAreCreditedBeforeTheStoreHearsThePurchaseIsDone) {
+TEST(Purchases, GemsAreCreditedAndSavedBeforeTheStoreHearsThePurchaseIsDone) {
     ShopRun run;
     run.purchases().Initialize();
     std::vector<std::string> completed;
@@ -121,6 +136,7 @@ TEST(Purchases, GemsAreCreditedBeforeTheStoreHearsThePurchaseIsDone) {
 
     EXPECT_EQ(run.data().gems, 60);
     EXPECT_EQ(run.store->gemsAtConfirm, std::vector<std::int64_t>{60});
+    EXPECT_EQ(run.store->savedGemsAtConfirm, std::vector<std::int64_t>{60});
     EXPECT_TRUE(run.store->Pending().empty());
     EXPECT_EQ(completed, std::vector<std::string>{kPack});
 

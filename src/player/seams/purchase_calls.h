@@ -1,14 +1,11 @@
 #pragma once
-// Where the purchase of a gem pack reaches the saved game and the purchase-success modal, which stand later in
-// the build. Replaced by the calls they name when those land.
+// Where the purchase of a gem pack reaches the purchase-success modal, which stands later in the build. Replaced
+// by the modal opener when the modal lands.
 #include <cstdint>
 
 #include "config/game_currency.h"
 
 namespace later_parts {
-
-// LocalDataManager's save: writes the whole player state over the saved game now. False when it could not.
-bool SaveGameNow();
 
 // ModalMonitor.OpenPurchaseSuccessModal: thanks the player for the pack on card `cardID` of the `currency` shop.
 void OpenPurchaseSuccessModal(std::int32_t cardID, GameCurrency currency);

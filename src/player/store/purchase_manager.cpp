@@ -12,6 +12,7 @@
 #include "core/events/events.h"
 #include "core/paths/prefs_keys.h"
 #include "core/run_host.h"
+#include "core/save/local_data_manager.h"
 #include "engine/core/handle.h"
 #include "player/analytics/analytics_event_manager.h"
 #include "player/player_configs.h"
@@ -154,7 +155,10 @@ void PurchaseManager::OnPurchase(const platform::StoreProduct& product) {
     // lose them.
     if (option) {
         user->AddGems(option->value, true);
-        if (!later_parts::SaveGameNow()) spdlog::warn("purchase of '{}': the gems are credited, not saved", productId);
+        LocalDataManager* saves = LocalDataManager::Instance();
+        if (!saves || !saves->WriteGamePlayData()) {
+            spdlog::warn("purchase of '{}': the gems are credited but could not be saved", productId);
+        }
     }
     CompletePurchase(productId);
     if (!option) return;
