@@ -78,8 +78,8 @@ public:
     BuildingItem* GetBuildingObject(Cell cell, const std::shared_ptr<BuildingData>& building);
     // "Prefabs/Buildings/..." by section; none for an unknown section.
     std::optional<std::string> GetBuildingTemplatePath(std::int32_t sectionID) const;
-    // The "atlas/sprite" path of a building kind's picture; for a crop field, growth stage `farmLevel`, or the
-    // grown field for 0. None for an unknown section or kind.
+    // The sprite path of a building kind's picture ("Sprites/Buildings/Houses/Cosy Cottage"); for a crop field,
+    // growth stage `farmLevel`, or the grown field for 0. None for an unknown section or kind.
     std::optional<std::string> GetBuildingSprites(std::int32_t sectionID, std::int32_t buildingID,
                                                   std::int32_t farmLevel) const;
 
@@ -111,6 +111,7 @@ public:
     bool IsItemRequiredInTasks(const std::string& itemID) const;
     // Spends the gems a bubble's burst costs; false, spending nothing, when they are short.
     bool BurstDuplicateBubble();
+    // Changes nothing: cooldowns have no timer to reset.
     bool ResetCoolDown(const std::string& itemID, ItemFamily family, std::int32_t level, float cooldown,
                        const std::string& familyName);
 

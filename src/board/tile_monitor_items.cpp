@@ -232,7 +232,7 @@ void TileMonitor::DestroyMergeObject(BaseMergeItem& item) {
 }
 
 void TileMonitor::StartSpawnAnimation(glm::vec3 start, glm::vec3 end, BaseMergeItem& item, bool isXp) {
-    item.StartRoutine(FlyIn(item, start, end, isXp), "SpawnAnimation");
+    item.StartRoutine(FlyIn(item, start, end, isXp), "FlyIn");
 }
 
 void TileMonitor::OnItemCollect() {

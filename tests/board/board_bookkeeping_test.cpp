@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_invariants.h"
-#include "board_run.h"
+#include "board_model_run.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 TEST(BoardBookkeeping, StaysWholeThroughAnyMixOfMakingsRemovalsSalesAndUndos) {
     const std::vector<std::string> ids{"27-1", "27-2", "27-3", "1-1", "21-1", "26-1", "4-1"};
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-        BoardRun run;
+        BoardModelRun run;
         run.user().coins = 1000;
         run.user().unlockedAreas = {0, 1, 2};
         run.SetUpBoard();

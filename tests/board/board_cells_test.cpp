@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 #include "support/log_capture.h"
 
 namespace {
 
 std::vector<Cell> Row(int y) {
     std::vector<Cell> row;
-    for (int x = 0; x < BoardRun::kRowLength; ++x) row.push_back({x, y, 0});
+    for (int x = 0; x < BoardModelRun::kRowLength; ++x) row.push_back({x, y, 0});
     return row;
 }
 
@@ -21,7 +21,7 @@ std::vector<Cell> Rows(std::initializer_list<int> ys) {
 }
 
 TEST(BoardCells, OnlyAreasWithEveryLowerAreaOpenBelongToTheBoard) {
-    BoardRun run;
+    BoardModelRun run;
     run.user().unlockedAreas = {0, 1, 3};
     run.SetUpBoard();
     EXPECT_EQ(run.Cells(), Rows({0, 1, 2}));  // row by row, x fastest, area after area; area 3 waits
@@ -35,7 +35,7 @@ TEST(BoardCells, OnlyAreasWithEveryLowerAreaOpenBelongToTheBoard) {
 }
 
 TEST(BoardCells, TheLandGetsEveryTiledCellOnce) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.SetUpBoard();
     std::vector<Cell> land;
@@ -44,7 +44,7 @@ TEST(BoardCells, TheLandGetsEveryTiledCellOnce) {
 }
 
 TEST(Buildings, ASavedBuildingIsEnteredAndCountedWithoutAnObject) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     FactoryData factory;
     factory.slotsUnlocked = 2;
@@ -59,7 +59,7 @@ TEST(Buildings, ASavedBuildingIsEnteredAndCountedWithoutAnObject) {
 }
 
 TEST(Buildings, OneBeingPlacedGetsAnObjectButNoPlace) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     const auto placing = run.board().GetBuildingDataAndObject(false, {11, 1, 0}, 1, 1, {});
     ASSERT_TRUE(placing);
@@ -78,7 +78,7 @@ TEST(Buildings, OneBeingPlacedGetsAnObjectButNoPlace) {
 }
 
 TEST(Buildings, OutsideTheBoardSceneTheRecordKeepsWhateverObjectItHas) {
-    BoardRun run;
+    BoardModelRun run;
     engine::Object& lasting = run.world().CreateObject("Lasting");
     lasting.KeepAcrossScenes();
     auto& object = lasting.Add<RecordingBuilding>();
@@ -92,7 +92,7 @@ TEST(Buildings, OutsideTheBoardSceneTheRecordKeepsWhateverObjectItHas) {
 }
 
 TEST(Buildings, AKindOrSectionTheConfigurationLacksMakesNothing) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     LogCapture log;
     EXPECT_FALSE(run.board().GetBuildingDataAndObject(true, {10, 0, 0}, 1, 99, {}));
@@ -104,7 +104,7 @@ TEST(Buildings, AKindOrSectionTheConfigurationLacksMakesNothing) {
 }
 
 TEST(Buildings, EachSectionHasItsTemplateAndPicture) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     TileMonitor& board = run.board();
     EXPECT_EQ(board.GetBuildingTemplatePath(1), "Prefabs/Buildings/BuildingItem");

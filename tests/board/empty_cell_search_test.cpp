@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 
 namespace {
 
 // A board drawn as text, top row last: '.' a free cell, 'o' an item, 'x' another item, 'b' a locked box, ' ' no
 // cell. Cells are
 // entered row by row from y = 0, x fastest; the first character of a row is x = `originX`.
-void Draw(BoardRun& run, std::vector<std::string> rows, int originX = 0, int originY = 0) {
+void Draw(BoardModelRun& run, std::vector<std::string> rows, int originX = 0, int originY = 0) {
     for (std::size_t y = 0; y < rows.size(); ++y) {
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
             const Cell cell{originX + static_cast<int>(x), originY + static_cast<int>(y), 0};
@@ -24,21 +24,21 @@ void Draw(BoardRun& run, std::vector<std::string> rows, int originX = 0, int ori
     }
 }
 
-std::vector<Cell> Search(BoardRun& run, Cell start, int count) {
+std::vector<Cell> Search(BoardModelRun& run, Cell start, int count) {
     std::vector<Cell> found;
     EXPECT_TRUE(run.board().GetNearestEmptyTiles(start, found, count));
     return found;
 }
 
 TEST(FreeCells, AFreeStartComesFirstThenTheNearestRing) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {"...", "o.o", "..."});
     const auto found = Search(run, {1, 1, 0}, 3);
     EXPECT_EQ(found, (std::vector<Cell>{{1, 1, 0}, {0, 0, 0}, {0, 2, 0}}));
 }
 
 TEST(FreeCells, WithinARingTheLowerXOffsetIsQueuedFirst) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run,
          {"ooo",   // y = -1
           "oo.",   // the start (0, 0) is taken; (1, 0) is free
@@ -48,14 +48,14 @@ TEST(FreeCells, WithinARingTheLowerXOffsetIsQueuedFirst) {
 }
 
 TEST(FreeCells, ASeparateRegionIsReachedThroughTheFirstUnvisitedCellInMapOrder) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {"oo   ..", "oo   .o"});
     const auto found = Search(run, {0, 0, 0}, 5);
     EXPECT_EQ(found, (std::vector<Cell>{{5, 0, 0}, {5, 1, 0}, {6, 0, 0}}));  // each once, fewer than asked
 }
 
 TEST(FreeCells, AFullListOrAStartOffTheBoardChangesNothing) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {"..."});
     std::vector<Cell> full{{9, 9, 0}};
     EXPECT_TRUE(run.board().GetNearestEmptyTiles({0, 0, 0}, full, 1));
@@ -69,7 +69,7 @@ TEST(FreeCells, AFullListOrAStartOffTheBoardChangesNothing) {
 }
 
 TEST(NearestCell, TakesTheStraightLineAndBreaksTiesByMapOrder) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {".o.", "ooo", "b.o"});
     TileMonitor& board = run.board();
     EXPECT_EQ(board.GetNearestEmptyTile({1, 0, 0}, true), (Cell{0, 0, 0}));  // (0, 0) and (2, 0): the first entered
@@ -80,13 +80,13 @@ TEST(NearestCell, TakesTheStraightLineAndBreaksTiesByMapOrder) {
 }
 
 TEST(NearestCell, AFullBoardGivesTheOrigin) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {"ooo"}, 4, 4);
     EXPECT_EQ(run.board().GetNearestEmptyTile({4, 4, 0}, true), (Cell{0, 0, 0}));
 }
 
 TEST(NearestCell, AwayFromProducersStartsFromTheFirstProducerOnTheBoard) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();  // rows 0 and 1 of four cells, then row 2
     run.Make({3, 2, 0}, "26-1");
     run.ObjectAt({3, 2, 0})->transform().SetPosition(run.board().CellToWorld({3, 2, 0}));
@@ -98,13 +98,13 @@ TEST(NearestCell, AwayFromProducersStartsFromTheFirstProducerOnTheBoard) {
 }
 
 TEST(NearestCell, WithoutAProducerTheNearestFreeCellIsTaken) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {"o.", ".o"});
     EXPECT_EQ(run.board().GetNearestNonProducerTile({1, 1, 0}), (Cell{1, 0, 0}));
 }
 
 TEST(EqualNeighbours, JoinAlongRowsAndColumnsOnly) {
-    BoardRun run;
+    BoardModelRun run;
     Draw(run, {".o.", "ooo", ".ox", "o.."});  // (0, 3) touches the cross at a corner only
     std::unordered_set<Cell, CellHash> group;
     run.board().GetAdjacentObjectsOfSameType("27-1", {1, 1, 0}, group);

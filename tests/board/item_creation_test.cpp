@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "board_run.h"
+#include "board_model_run.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "player/analytics/analytics_event_manager.h"
@@ -21,7 +21,7 @@ int Occurrences(const std::filesystem::path& file, std::string_view text) {
 
 // What the listeners of the item events saw, in order, with the record the cell held at the time.
 struct EventLog {
-    explicit EventLog(BoardRun& run) {
+    explicit EventLog(BoardModelRun& run) {
         changes = EventMonitor::Instance()->Listen(events::ItemChange, [this, &run](const EventDataItemChange* e) {
             lines.push_back("item-change " + e->itemID + " " + std::to_string(e->count));
             seenObjects.push_back(run.ObjectAt(watched));
@@ -41,7 +41,7 @@ struct EventLog {
 };
 
 TEST(ItemCreation, MakesTheRecordFromTheChainLinksItsObjectAndThenTellsTheBoard) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     EventLog events(run);
     events.watched = {2, 1, 0};
@@ -71,7 +71,7 @@ TEST(ItemCreation, MakesTheRecordFromTheChainLinksItsObjectAndThenTellsTheBoard)
 }
 
 TEST(ItemCreation, OutsideTheBoardSceneMakesTheRecordAlone) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.LeaveBoard();
     EventLog events(run);
@@ -84,7 +84,7 @@ TEST(ItemCreation, OutsideTheBoardSceneMakesTheRecordAlone) {
 }
 
 TEST(ItemCreation, AMissingTemplateLeavesTheRecordSaysSoOnceAndTellsNobody) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     EventLog events(run);
     LogCapture log;
@@ -98,7 +98,7 @@ TEST(ItemCreation, AMissingTemplateLeavesTheRecordSaysSoOnceAndTellsNobody) {
 }
 
 TEST(ItemCreation, AnIdTheChainsLackMakesNothing) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     for (const char* id : {"27-8", "27-0", "63-1"}) {
         EXPECT_FALSE(run.Make({0, 0, 0}, id)) << id;
@@ -109,7 +109,7 @@ TEST(ItemCreation, AnIdTheChainsLackMakesNothing) {
 }
 
 TEST(ItemCreation, TheSavedGameEntersRecordsWithTheirStateAndNoObjectOrEvent) {
-    BoardRun run;
+    BoardModelRun run;
     EventLog events(run);
     const auto producer =
         run.board().GetItemData({7, 7, 0}, "26-2", {.producerProductIDs = std::vector<std::string>{"27-1", "27-1"}});
@@ -131,7 +131,7 @@ TEST(ItemCreation, TheSavedGameEntersRecordsWithTheirStateAndNoObjectOrEvent) {
 }
 
 TEST(ItemCreation, ACellTakesOneRecordAndTheRegistryFollows) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.board().GetItemData({0, 0, 0}, "27-1");
     run.board().GetItemData({0, 0, 0}, "27-2");
@@ -140,7 +140,7 @@ TEST(ItemCreation, ACellTakesOneRecordAndTheRegistryFollows) {
 }
 
 TEST(ItemCreation, RestoredRecordsGetTheirObjectsInTheBoardSceneAndAreAnnouncedEverywhere) {
-    BoardRun run;
+    BoardModelRun run;
     const auto item = run.board().GetItemData({0, 0, 0}, "27-2");
     run.SetUpBoard();
     EventLog events(run);
@@ -156,7 +156,7 @@ TEST(ItemCreation, RestoredRecordsGetTheirObjectsInTheBoardSceneAndAreAnnouncedE
 }
 
 TEST(ItemCreation, AConsumableShineIsCutToItsPictureAndAnItemWithoutOneHasNoMask) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     RecordingItem* coin = static_cast<RecordingItem*>(run.Make({0, 0, 0}, "1-1")->mergeItem.Get());
     EXPECT_TRUE(coin->shinyAnim->ActiveSelf());
@@ -170,7 +170,7 @@ TEST(ItemCreation, AConsumableShineIsCutToItsPictureAndAnItemWithoutOneHasNoMask
 }
 
 TEST(ItemRemoval, ListenersSeeTheRecordStillInPlaceAndTheCellStaysABoardCell) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     const auto item = run.Make({3, 1, 0}, "27-2");
     RecordingItem* object = run.ObjectAt({3, 1, 0});
@@ -191,7 +191,7 @@ TEST(ItemRemoval, ListenersSeeTheRecordStillInPlaceAndTheCellStaysABoardCell) {
 }
 
 TEST(ItemRemoval, AnEmptyOrForeignCellRemovesNothing) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     EventLog events(run);
     run.board().DestroyMergeItem({0, 0, 0});
@@ -201,7 +201,7 @@ TEST(ItemRemoval, AnEmptyOrForeignCellRemovesNothing) {
 }
 
 TEST(ItemRemoval, TheRecordAloneLeavesTheObjectToItsCaller) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-2");
     RecordingItem* object = run.ObjectAt({0, 0, 0});
@@ -220,7 +220,7 @@ TEST(ItemRemoval, TheRecordAloneLeavesTheObjectToItsCaller) {
 }
 
 TEST(ItemRemoval, AListenerThatFillsTheCellKeepsWhatItPutThere) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-2");
     std::shared_ptr<ItemData> replacement;
@@ -232,7 +232,7 @@ TEST(ItemRemoval, AListenerThatFillsTheCellKeepsWhatItPutThere) {
 }
 
 TEST(ItemDiscovery, TheLastLevelOfAChainIsReportedTheFirstTimeOnly) {
-    BoardRun run;
+    BoardModelRun run;
     AnalyticsEventManager::Instance()->Initialize();
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-7");
@@ -245,7 +245,7 @@ TEST(ItemDiscovery, TheLastLevelOfAChainIsReportedTheFirstTimeOnly) {
 }
 
 TEST(FlyIn, FollowsTheHeightProfileAndLandsWithAPunch) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "4-1");
     RecordingItem* xp = run.ObjectAt({0, 0, 0});
@@ -268,7 +268,7 @@ TEST(FlyIn, FollowsTheHeightProfileAndLandsWithAPunch) {
 }
 
 TEST(FlyIn, WithoutDurationGoesStraightToTheLanding) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "4-1");
     RecordingItem* xp = run.ObjectAt({0, 0, 0});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(ItemIds, EnergyDoublesWithEachLevel) {
 }
 
 TEST(ItemRegistry, ARemovedRecordLeavesItsLevelWithAnEmptyList) {
-    BoardRun run;
+    BoardModelRun run;
     ItemManager& registry = run.registry();
     const auto first = Record("27-2"), second = Record("27-2");
     registry.AddToItemCount(first);
@@ -58,7 +58,7 @@ TEST(ItemRegistry, ARemovedRecordLeavesItsLevelWithAnEmptyList) {
 }
 
 TEST(ItemRegistry, BoxesAreFoundByTheirContentAndLockLevel) {
-    BoardRun run;
+    BoardModelRun run;
     ItemManager& registry = run.registry();
     const auto locked = Record("21-1", "27-2", LockLevel::Locked);
     registry.AddToItemCount(Record("21-1", "27-2", LockLevel::Box));
@@ -75,7 +75,7 @@ TEST(ItemRegistry, BoxesAreFoundByTheirContentAndLockLevel) {
 }
 
 TEST(ItemRegistry, ResetEmptiesBothIndexes) {
-    BoardRun run;
+    BoardModelRun run;
     run.registry().AddToItemCount(Record("27-2"));
     run.registry().AddToBuildingList(std::make_shared<BuildingData>());
     run.registry().ResetData();
@@ -84,7 +84,7 @@ TEST(ItemRegistry, ResetEmptiesBothIndexes) {
 }
 
 TEST(BuildingRegistry, CountsByKindAndForgetsOnlyWhatWasListed) {
-    BoardRun run;
+    BoardModelRun run;
     ItemManager& registry = run.registry();
     auto house = std::make_shared<BuildingData>();
     house->sectionID = 1;
@@ -100,7 +100,7 @@ TEST(BuildingRegistry, CountsByKindAndForgetsOnlyWhatWasListed) {
 }
 
 TEST(BuildingRegistry, CapacitySumsWhatEachLevelAddsUpToTheCurrentOne) {
-    BoardRun run;
+    BoardModelRun run;
     BuildingCountsByLevel allowances;
     allowances[1][4][5] = 1;
     allowances[3][4][5] = 2;
@@ -117,7 +117,7 @@ TEST(BuildingRegistry, CapacitySumsWhatEachLevelAddsUpToTheCurrentOne) {
 }
 
 TEST(ChainLookups, FollowTheConfigurationAndGiveNothingForAnUnknownFamily) {
-    BoardRun run;
+    BoardModelRun run;
     const ItemManager& registry = run.registry();
     EXPECT_EQ(registry.GetItemType("27-3"), ItemType::BasicItem);
     EXPECT_EQ(registry.GetChainLength(ItemFamily::Wheat), 7);
@@ -132,7 +132,7 @@ TEST(ChainLookups, FollowTheConfigurationAndGiveNothingForAnUnknownFamily) {
 }
 
 TEST(ChainLookups, AProducerComesFromTheFirstSectionThatMakesIt) {
-    BoardRun run;
+    BoardModelRun run;
     // Seed sacks come from a factory and from the wheat field; the factories stand first in the file.
     const auto seeds = run.registry().GetSectionAndBuildingIDForProducer(ItemFamily::WheatAutoProducerSpawner);
     ASSERT_TRUE(seeds);

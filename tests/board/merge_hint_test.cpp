@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
+#include "core/modals/base_modal.h"
+#include "core/modals/modal_monitor.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
         return pair[0]->itemData->itemID + "+" + pair[1]->itemData->itemID;
     }
 
-    BoardRun run;
+    BoardModelRun run;
 };
 
 TEST_F(Hints, CoinsFirstThenTowardsTheOrdersOneLevelBelowFirst) {
@@ -88,6 +91,30 @@ TEST_F(Hints, TheRoutineChoosesEveryFifteenSeconds) {
     EXPECT_EQ(Hinted(), "");
     run.Frames(60 * 16);
     EXPECT_EQ(Hinted(), "1-1+1-1");
+}
+
+TEST_F(Hints, AModalStopsTheHintAndItsClosingLooksForOneAgain) {
+    ObjectTemplates::Register("Prefabs/Modals/Quiet", [](engine::World& world) -> engine::Object& {
+        engine::Object& root = world.CreateObject("Quiet");
+        auto& modal = root.Add<BaseModal>();
+        modal.modalType = ModalType::Blocking;
+        modal.container = &world.CreateObject("Panel", &root).transform();
+        modal.canvasGroup = &root.Add<engine::CanvasGroup>();
+        return root;
+    });
+    run.world().CreateObject("ModalLayer").SetTag(std::string(ModalMonitor::kModalLayerTag));
+    Place({{{0, 0, 0}, "27-1"}, {{1, 0, 0}, "27-1"}});
+    EXPECT_EQ(Tick(), "27-1+27-1");
+
+    ModalMonitor& modals = *ModalMonitor::Instance();
+    engine::Object* quiet = modals.GetModal("Quiet");
+    ASSERT_TRUE(quiet);
+    modals.ShowModal(*quiet, true);
+    EXPECT_EQ(Hinted(), "");
+    EXPECT_EQ(Tick(), "");  // nothing changes while it is open
+    modals.CloseModal(*quiet->Get<BaseModal>());
+    run.Frames(60);
+    EXPECT_EQ(Hinted(), "27-1+27-1");
 }
 
 }  // namespace

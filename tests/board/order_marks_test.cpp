@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 
 namespace {
 
 // Batch 1 asks for 27-3 (order 1) and 27-5 (order 2); walk-in order "-1,0" asks for 27-4.
-void GiveOrders(BoardRun& run) {
+void GiveOrders(BoardModelRun& run) {
     auto tasks = std::make_shared<TasksConfig>();
     tasks->tasksByBatch.resize(1);
     tasks->tasksByBatch[0].tasks.resize(2);
@@ -19,7 +19,7 @@ void GiveOrders(BoardRun& run) {
 }
 
 TEST(OrderMarks, WhileTheTruckIsLockedOnlyWalkInCustomersCount) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     TileMonitor& board = run.board();
     EXPECT_FALSE(board.IsItemRequiredInTasks("27-3"));
@@ -30,7 +30,7 @@ TEST(OrderMarks, WhileTheTruckIsLockedOnlyWalkInCustomersCount) {
 }
 
 TEST(OrderMarks, WithTheTruckOpenEveryOrderButTheOneOnTheTruckCounts) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     run.user().truckUnlocked = true;
     TileMonitor& board = run.board();
@@ -45,7 +45,7 @@ TEST(OrderMarks, WithTheTruckOpenEveryOrderButTheOneOnTheTruckCounts) {
 }
 
 TEST(OrderMarks, EveryItemChangeRefreshesTheMarksOfAllButTheBoxes) {
-    BoardRun run;
+    BoardModelRun run;
     GiveOrders(run);
     run.user().truckUnlocked = true;
     run.SetUpBoard();
@@ -62,7 +62,7 @@ TEST(OrderMarks, EveryItemChangeRefreshesTheMarksOfAllButTheBoxes) {
 }
 
 TEST(Bubbles, ABurstCostsItsGemsOrNothing) {
-    BoardRun run;
+    BoardModelRun run;
     run.user().gems = 3;
     EXPECT_FALSE(run.board().BurstDuplicateBubble());
     EXPECT_EQ(run.user().gems, 3);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_run.h"
+#include "board_model_run.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 
@@ -9,7 +9,7 @@ namespace {
 constexpr std::int32_t kPrice = 5;
 
 TEST(Sale, PaysAndAnimatesTheCoinsAndEmptiesTheCell) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({1, 1, 0}, "27-3");
     std::vector<EventDataCoinsAnim> coins;
@@ -28,7 +28,7 @@ TEST(Sale, PaysAndAnimatesTheCoinsAndEmptiesTheCell) {
 }
 
 TEST(Undo, BringsBackTheVerySameItemWithANewObject) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     const DateTime opensAt = ZRTime::UnixNanoToUtc(1'800'000'000'000'000'000);
     const auto chest = run.board().GetItemData({0, 0, 0}, "27-2");  // a record with state of its own
@@ -60,7 +60,7 @@ TEST(Undo, BringsBackTheVerySameItemWithANewObject) {
 }
 
 TEST(Undo, OnlyTheLastSaleCanBeUndone) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     EXPECT_FALSE(run.board().RestoreSoldItem(kPrice));  // nothing sold yet
     const auto first = run.Make({0, 0, 0}, "27-2");
@@ -75,7 +75,7 @@ TEST(Undo, OnlyTheLastSaleCanBeUndone) {
 }
 
 TEST(Undo, WaitsWhileTheCellIsTakenAndWorksOnceItIsFree) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-2");  // the origin cell is as good as any other
     run.board().CacheAndDestroySoldItem({0, 0, 0}, kPrice);
@@ -88,7 +88,7 @@ TEST(Undo, WaitsWhileTheCellIsTakenAndWorksOnceItIsFree) {
 }
 
 TEST(Undo, FailsOnceTheCoinsAreSpentAndTakesBackWhatTheSalePaid) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-2");
     run.board().CacheAndDestroySoldItem({0, 0, 0}, kPrice);
@@ -103,7 +103,7 @@ TEST(Undo, FailsOnceTheCoinsAreSpentAndTakesBackWhatTheSalePaid) {
 }
 
 TEST(Undo, AGameResetEmptiesTheSlot) {
-    BoardRun run;
+    BoardModelRun run;
     run.SetUpBoard();
     run.Make({0, 0, 0}, "27-2");
     run.board().CacheAndDestroySoldItem({0, 0, 0}, kPrice);

@@ -185,12 +185,6 @@ protected:
         return traced_child::Run([] { return Manager().WriteGamePlayData() ? 0 : 1; }, decide);
     }
 
-    // The file holds the old saved game or the new one, whole.
-    void ExpectOldOrNew() const {
-        const auto now = FileBytes();
-        EXPECT_TRUE(now == old || now == saved) << now.size() << " bytes";
-    }
-
     void Restore() const { ASSERT_TRUE(platform::ReplaceFile(File(), old)); }
 
     static bool WritesTheFile(const Stop& stop) { return stop.call == SYS_write && stop.arg[0] > 2; }
@@ -205,18 +199,20 @@ protected:
 TEST_F(InterruptedSave, AKillAtAnyStepLeavesTheOldSavedGameOrTheNew) {
     // The count of stops moves a little from run to run (the allocator maps memory when it needs to), so the
     // kills go on until a run gets through.
+    int leftOld = 0;
+    int leftNew = 0;
     for (int k = 0; k < kMostStops; ++k) {
         SCOPED_TRACE(k);
         Restore();
         const auto end = Save([k](Stop& stop) { return stop.index == k ? Act::Kill : Act::Go; });
-        ExpectOldOrNew();
-        if (!end.killed) {
-            EXPECT_EQ(FileBytes(), saved);
-            EXPECT_GE(k, stops / 2);
-            return;
-        }
+        const auto now = FileBytes();
+        ASSERT_TRUE(now == old || now == saved) << now.size() << " bytes";
+        ++(now == old ? leftOld : leftNew);
+        if (!end.killed) break;
     }
-    ADD_FAILURE() << "the save never got through";
+    EXPECT_EQ(FileBytes(), saved) << "a run got through";
+    EXPECT_GT(leftOld, 0);
+    EXPECT_GT(leftNew, 1) << "kills after the rename find the new saved game";
 }
 
 TEST_F(InterruptedSave, AWriteCutAfterAnyNumberOfBytesLeavesTheOldSavedGame) {

@@ -39,12 +39,12 @@ public:
     void Initialize() override { ++initialized; }
 };
 
-class BoardRun : public PlayerRun {
+class BoardModelRun : public PlayerRun {
 public:
     static constexpr int kRowLength = 4;
     static constexpr int kAreas = 4;
 
-    BoardRun() { Begin(); }
+    BoardModelRun() { Begin(); }
     void Restart() {
         PlayerRun::Restart();
         Begin();
@@ -72,7 +72,7 @@ public:
     }
     std::vector<Cell> Cells() const {
         std::vector<Cell> cells;
-        for (const auto& [cell, item] : const_cast<BoardRun*>(this)->user().tileData) cells.push_back(cell);
+        for (const auto& [cell, item] : const_cast<BoardModelRun*>(this)->user().tileData) cells.push_back(cell);
         return cells;
     }
 
