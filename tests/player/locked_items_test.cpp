@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "board/board_run.h"
+#include "board/board_model_run.h"
 #include "config/config_monitor.h"
 #include "downloaded_config.h"
 
 namespace {
 
-// The board run with the fixture's locked items for areas 0 and 1.
-class LockedRun : public BoardRun {
+// The board model run with the fixture's locked items for areas 0 and 1.
+class LockedRun : public BoardModelRun {
 public:
     LockedRun() {
         LayDownloadedConfig(DataFolder(), "locked_items_position_config", "locked_items",
