@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,22 @@ std::filesystem::path SiblingName(const std::filesystem::path& path) {
     return path.parent_path() / name;
 }
 
+// Removes the half-written files that writers of `path` left when they were killed mid-write. A writer still
+// alive keeps its own; the process id in the name tells which.
+void RemoveLeftoversOfDeadWriters(const std::filesystem::path& path) {
+    const std::string prefix = "." + path.filename().string() + ".new-";
+    std::error_code error;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const pid_t writer = static_cast<pid_t>(std::strtol(name.c_str() + prefix.size(), nullptr, 10));
+        if (writer <= 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        std::filesystem::remove(entry.path(), error);
+    }
+}
+
 bool SyncFolder(const std::filesystem::path& folder) {
     Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir.Valid() && ::fsync(dir.Get()) == 0;
@@ -92,6 +109,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
         // The new contents are in place; only their survival of a power cut is not certain.
         spdlog::warn("replaced {} but could not flush its folder: {}", path.string(), std::strerror(errno));
     }
+    RemoveLeftoversOfDeadWriters(path);
     return true;
 }
 

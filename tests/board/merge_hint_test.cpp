@@ -4,6 +4,7 @@
 #include "core/modals/base_modal.h"
 #include "core/modals/modal_monitor.h"
 #include "engine/ui/canvas.h"
+#include "orders/task_monitor.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         tasks->tasksByBatch.resize(1);
         tasks->tasksByBatch[0].tasks.resize(1);
         tasks->tasksByBatch[0].tasks[0].itemsRequired = std::move(items);
-        run.user().tasksConfig = tasks;
+        TaskMonitor::Instance()->tasksConfig = tasks;
         run.user().activeTasks = {{1, 1}};
     }
     void Place(std::vector<std::pair<Cell, std::string>> items) {

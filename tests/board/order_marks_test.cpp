@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_model_run.h"
+#include "orders/task_monitor.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ void GiveOrders(BoardModelRun& run) {
     tasks->tasksByBatch[0].tasks.resize(2);
     tasks->tasksByBatch[0].tasks[0].itemsRequired = {"27-3"};
     tasks->tasksByBatch[0].tasks[1].itemsRequired = {"27-5", "27-5"};
-    run.user().tasksConfig = tasks;
+    TaskMonitor::Instance()->tasksConfig = tasks;
     run.user().activeTasks = {{1, 1}, {1, 1002}};  // the second a repeat of order 2
     TaskInfoData walkIn;
     walkIn.itemsRequired = {"27-4"};

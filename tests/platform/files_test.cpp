@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -62,6 +63,17 @@ TEST(ReplaceFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     }
     EXPECT_EQ(ReadTextFile(file), old);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.bin"});
+}
+
+TEST(ReplaceFile, ClearsWhatAKilledWriterLeftBesideButNotALiveOnesFile) {
+    TempFolder folder;
+    const auto file = folder / "save.bin";
+    // A process id far above any the kernel hands out stands for a writer that died mid-write.
+    ASSERT_TRUE(ReplaceFile(folder / ".save.bin.new-2147483646-0", std::string_view("half")));
+    const std::string live = ".save.bin.new-" + std::to_string(::getppid()) + "-3";
+    ASSERT_TRUE(ReplaceFile(folder / live, std::string_view("busy")));
+    ASSERT_TRUE(ReplaceFile(file, std::string_view("whole")));
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{live, "save.bin"}));
 }
 
 TEST(ReplaceFile, FailsIntoAMissingFolderOrOverAFolder) {
