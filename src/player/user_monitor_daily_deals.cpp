@@ -39,7 +39,7 @@ void UserMonitor::UpdateDailyDeals() {
 
     std::vector<std::string> required;
     for (const TaskID& key : user.activeTasks) {
-        for (std::string& id : later_parts::RequiredItemsForTask(user, key)) {
+        for (std::string& id : later_parts::RequiredItemsForTask(key)) {
             if (!Contains(required, id)) required.push_back(std::move(id));
         }
     }

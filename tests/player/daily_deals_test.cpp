@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "orders/task_monitor.h"
 #include "player_run.h"
 
 namespace {
@@ -16,7 +17,7 @@ public:
         tasks->tasksByBatch[0].tasks.resize(2);
         tasks->tasksByBatch[0].tasks[0].itemsRequired = {"27-3", "27-3"};
         tasks->tasksByBatch[0].tasks[1].itemsRequired = {"27-3"};
-        data().tasksConfig = tasks;
+        TaskMonitor::Instance()->tasksConfig = tasks;
         data().activeTasks = {{1, 1}, {1, 2}};
         data().unlockedItems = {"27-1", "43-2"};
         auto rules = std::make_shared<DailyDealsConfig>();

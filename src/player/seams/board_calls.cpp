@@ -4,14 +4,10 @@
 
 #include "board/item_state.h"
 #include "board/tile_monitor.h"
+#include "orders/task_monitor.h"
 #include "player/rewards/item_id.h"
-#include "player/user_data.h"
 
 namespace later_parts {
-
-namespace {
-constexpr std::int32_t kRepeatStride = 1000;  // repeated orders carry task numbers r × 1000 + n
-}
 
 bool PlaceLockedItem(const Cell& cell, const std::string& lockedItemID, LockLevel lockLevel) {
     TileMonitor* board = TileMonitor::Instance();
@@ -28,19 +24,9 @@ bool PlaceLockedItem(const Cell& cell, const std::string& lockedItemID, LockLeve
     return true;
 }
 
-std::vector<std::string> RequiredItemsForTask(const UserData& user, const TaskID& key) {
-    if (key.batchID < 0) {
-        const auto generated = user.activeAuxTasksData.find(key.ToString());
-        return generated == user.activeAuxTasksData.end() ? std::vector<std::string>{}
-                                                          : generated->second.itemsRequired;
-    }
-    if (!user.tasksConfig || key.batchID < 1) return {};
-    const auto& batches = user.tasksConfig->tasksByBatch;
-    const std::int32_t position = key.taskID % kRepeatStride;
-    if (key.batchID > static_cast<std::int32_t>(batches.size())) return {};
-    const auto& tasks = batches[static_cast<std::size_t>(key.batchID - 1)].tasks;
-    if (position < 1 || position > static_cast<std::int32_t>(tasks.size())) return {};
-    return tasks[static_cast<std::size_t>(position - 1)].itemsRequired;
+std::vector<std::string> RequiredItemsForTask(const TaskID& key) {
+    const TaskMonitor* orders = TaskMonitor::Instance();
+    return orders ? orders->GetRequiredItemsForTaskID(key) : std::vector<std::string>{};
 }
 
 }  // namespace later_parts

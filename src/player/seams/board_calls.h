@@ -1,7 +1,6 @@
 #pragma once
-// Where the player's rules reach the board, its scene and the orders, which stand later in the build: the one
-// source file of this folder that calls into the board. Each call names the one it stands for; the orders'
-// lookup answers from the player state until the order engine lands.
+// Where the player's rules reach the board, its scene and the order engine, which stand later in the build: the
+// one source file of this folder that calls into them. Each call names the one it stands for.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,8 +8,6 @@
 #include "config/lock_level.h"
 #include "core/task_id.h"
 #include "player/cell.h"
-
-class UserData;
 
 namespace later_parts {
 
@@ -23,6 +20,6 @@ inline constexpr std::int32_t kTruckUnlockLevel = 4;
 bool PlaceLockedItem(const Cell& cell, const std::string& lockedItemID, LockLevel lockLevel);
 
 // TaskMonitor.GetRequiredItemsForTaskID: the items an order asks for, repeats kept; empty for an order without data.
-std::vector<std::string> RequiredItemsForTask(const UserData& user, const TaskID& key);
+std::vector<std::string> RequiredItemsForTask(const TaskID& key);
 
 }  // namespace later_parts
