@@ -24,6 +24,7 @@ platform::Event Touch(platform::EventType type, int finger, glm::vec2 at) {
 }  // namespace
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_(options_.screen) {
+    ads_.Options().forcedAnswer = platform::TestAdAnswer::Watched;
     device_.screenSize = options_.screen;
     if (options_.assetFolder.empty()) options_.assetFolder = platform::FindAssetFolder();
     platform::EnsureFolder(options_.dataFolder);
@@ -44,6 +45,10 @@ void Harness::Start() {
     preferences_ = std::make_unique<platform::FilePreferences>(options_.dataFolder);
     analytics_ = std::make_unique<platform::LocalAnalytics>(options_.dataFolder);
     attribution_ = std::make_unique<platform::LocalAttribution>(options_.dataFolder);
+    // The store and the notifications are the phone's: a restart finds what they kept in the data folder.
+    store_ = std::make_unique<platform::TestStore>(options_.dataFolder);
+    store_->ForceAnswer(platform::TestPurchaseAnswer::Buy);
+    notifications_ = std::make_unique<platform::LocalNotifications>(options_.dataFolder);
     engine::Host host;
     host.clock = &clock_;
     host.device = &device_;
@@ -51,6 +56,9 @@ void Harness::Start() {
     host.network = network_.get();
     host.analytics = analytics_.get();
     host.attribution = attribution_.get();
+    host.store = store_.get();
+    host.rewardedAds = &ads_;
+    host.notifications = notifications_.get();
     host.settings = &settings_;
     host.dataFolder = options_.dataFolder;
     host.assetFolder = options_.assetFolder;

@@ -14,6 +14,9 @@
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/local_attribution.h"
+#include "platform/desktop/local_notifications.h"
+#include "platform/desktop/test_rewarded_ads.h"
+#include "platform/desktop/test_store.h"
 #include "platform/settings.h"
 #include "platform/sim/headless_window.h"
 #include "platform/sim/manual_clock.h"
@@ -47,6 +50,10 @@ public:
     platform::ManualClock& Clock() { return clock_; }
     platform::StubDevice& Device() { return device_; }
     platform::LocalAnalytics& Analytics() { return *analytics_; }
+    // Purchases are bought and ads watched to the end without a dialog, unless the test forces otherwise.
+    platform::TestStore& Store() { return *store_; }
+    platform::TestRewardedAds& Ads() { return ads_; }
+    platform::LocalNotifications& Notifications() { return *notifications_; }
 
     void Frames(int count);
     void Advance(double seconds);
@@ -86,6 +93,9 @@ private:
     std::unique_ptr<platform::FilePreferences> preferences_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;
+    std::unique_ptr<platform::TestStore> store_;
+    platform::TestRewardedAds ads_;
+    std::unique_ptr<platform::LocalNotifications> notifications_;
     std::unique_ptr<App> app_;
     std::function<void()> eachFrame_;
 };

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
         host.network = &desk.GetNetwork();
         host.analytics = &desk.GetAnalytics();
         host.attribution = &desk.GetAttribution();
+        host.store = &desk.GetStore();
+        host.rewardedAds = &desk.GetRewardedAds();
+        host.notifications = &desk.GetNotifications();
         host.settings = &desk.GetSettings();
         host.dataFolder = desk.Data().Path();
         host.assetFolder = assets;

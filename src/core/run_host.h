@@ -8,8 +8,11 @@
 #include "platform/attribution.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/notifications.h"
 #include "platform/preferences.h"
+#include "platform/rewarded_ads.h"
 #include "platform/settings.h"
+#include "platform/store.h"
 
 namespace run_host {
 
@@ -42,6 +45,19 @@ inline platform::Analytics* Analytics() {
 
 inline platform::Attribution* Attribution() {
     return Current().attribution;
+}
+
+// The app store, the ad service and the notification service may be absent too (a test that does not use them).
+inline platform::Store* Store() {
+    return Current().store;
+}
+
+inline platform::RewardedAds* RewardedAds() {
+    return Current().rewardedAds;
+}
+
+inline platform::Notifications* Notifications() {
+    return Current().notifications;
 }
 
 inline const platform::Settings& Settings() {

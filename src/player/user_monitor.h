@@ -15,6 +15,8 @@
 #include "core/time/date_time.h"
 #include "player/user_data.h"
 
+class ChestReward;  // the board's record of a chest's content
+
 class UserMonitor : public Singleton<UserMonitor> {
 public:
     bool userGetDone = false;
@@ -57,6 +59,27 @@ public:
     // then: on return from the background, and when a saved game is loaded. A clock that went backwards counts
     // as no time passed.
     void CatchUpRefill(DateTime since, float refillLeft);
+
+    // What one tap of the producer of `family` at level `orderInChain` yields. A draw that names no item gives
+    // nothing, so the list may be shorter than the drawn count.
+    std::vector<std::string> GetProducerProductIDs(ItemFamily family, std::int32_t orderInChain);
+    // What the chest of `family` at level `orderInChain` releases. While the first active order is of an early
+    // batch an energy chest holds a fixed set of energy. A draw that finds no level gives nothing.
+    std::vector<ChestReward> GetChestRewards(const std::string& chestItemID, ItemFamily family,
+                                             std::int32_t orderInChain);
+    // Puts the locked and boxed items of map area `areaIndex` (from 0) on their board cells. Items beyond the
+    // cells that the configuration gives their lock level are logged and left out.
+    void AddLockedItemsOnAreaUnlock(std::int32_t areaIndex);
+    // Draws a new set of coin deals: items related to the active orders first, then items of the chains the
+    // player has discovered, none that was offered in the set it replaces; in random order.
+    void UpdateDailyDeals();
+    // How often the chests of a family have been reset.
+    void IncreaseResetCount(ItemFamily family);
+    std::int32_t GetResetCount(ItemFamily family) const;
+    // Starts the game over at `resetLevel` (from 1), as the player's state allows only after the reset was
+    // chosen (the enciphered "game_reset" flag): a fresh board, town and order list, the wallet of a new player,
+    // the XP, level-up rewards and bonus of the levels below, and every story caption again.
+    void ResetUserOnGameReset(std::int32_t resetLevel);
 
     UserData* GetUser() const { return userData.get(); }
     void Initialize() {}

@@ -12,16 +12,7 @@
 namespace {
 
 std::vector<nlohmann::json> Lines(const std::filesystem::path& path) {
-    std::vector<nlohmann::json> lines;
-    const auto text = platform::ReadTextFile(path);
-    if (!text) return lines;
-    std::size_t start = 0;
-    while (start < text->size()) {
-        const std::size_t end = text->find('\n', start);
-        lines.push_back(nlohmann::json::parse(text->substr(start, end - start)));
-        start = end + 1;
-    }
-    return lines;
+    return JsonLines(path);
 }
 
 AnalyticsEventManager& ReadyAnalytics() {

@@ -1,14 +1,18 @@
 #pragma once
 // A run of the game's foundation with a player: the analytics stand-in on the run's data folder (answering when
 // the test says), the game clock started, and a player state on small known configurations.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/core_run.h"
 #include "core/events/event_monitor.h"
 #include "core/time/zr_time.h"
 #include "platform/desktop/local_analytics.h"
+#include "platform/files.h"
 #include "player/user_monitor.h"
 
 class PlayerRun : public CoreRun {
@@ -61,6 +65,20 @@ private:
         user().userData = std::make_unique<UserData>(tasks, common);
     }
 };
+
+// The objects of a JSON-lines file, in order; none when it is missing.
+inline std::vector<nlohmann::json> JsonLines(const std::filesystem::path& path) {
+    std::vector<nlohmann::json> lines;
+    const auto text = platform::ReadTextFile(path);
+    if (!text) return lines;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        const std::size_t end = text->find('\n', start);
+        lines.push_back(nlohmann::json::parse(text->substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
 
 // Counts the raises of one event for as long as it lives.
 class RaiseCounter {

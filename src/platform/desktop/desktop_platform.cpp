@@ -7,7 +7,9 @@ DesktopPlatform::DesktopPlatform(const Settings& settings, WindowOptions window)
       data_(DataFolder::Resolve(settings.dataDir)),
       preferences_(data_.Path()),
       analytics_(data_.Path()),
-      attribution_(data_.Path()) {
+      attribution_(data_.Path()),
+      store_(data_.Path()),
+      notifications_(data_.Path()) {
     window.size = settings.windowSize;
     window_ = std::make_unique<DesktopWindow>(window);
     input_ = std::make_unique<DesktopInput>(*window_);

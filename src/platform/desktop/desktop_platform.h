@@ -11,7 +11,10 @@
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/local_attribution.h"
+#include "platform/desktop/local_notifications.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/test_rewarded_ads.h"
+#include "platform/desktop/test_store.h"
 #include "platform/settings.h"
 
 namespace platform {
@@ -31,6 +34,9 @@ public:
     Network& GetNetwork() { return network_; }
     Analytics& GetAnalytics() { return analytics_; }
     Attribution& GetAttribution() { return attribution_; }
+    Store& GetStore() { return store_; }
+    RewardedAds& GetRewardedAds() { return ads_; }
+    Notifications& GetNotifications() { return notifications_; }
 
 private:
     Settings settings_;
@@ -40,6 +46,9 @@ private:
     DesktopNetwork network_;
     LocalAnalytics analytics_;
     LocalAttribution attribution_;
+    TestStore store_;
+    TestRewardedAds ads_;
+    LocalNotifications notifications_;
     std::unique_ptr<DesktopWindow> window_;
     std::unique_ptr<DesktopInput> input_;
     std::unique_ptr<DesktopDevice> device_;
