@@ -41,7 +41,7 @@ class BoardRun {
 public:
     static constexpr float kPictureHeight = 0.6f;  // the item's picture stands this far above its cell's corner
 
-    explicit BoardRun(const std::string& name) : harness_(Options(name)) {
+    explicit BoardRun(const std::string& name, glm::ivec2 screen = {1140, 640}) : harness_(Options(name, screen)) {
         ZRTime::SetServerTime(ZRTime::UnixNanoToUtc(harness_.Clock().UtcNanos()));
         ConfigMonitor& configs = *ConfigMonitor::Instance();
         UserMonitor& users = *UserMonitor::Instance();
@@ -96,8 +96,9 @@ public:
     }
 
 private:
-    static app::HarnessOptions Options(const std::string& name) {
+    static app::HarnessOptions Options(const std::string& name, glm::ivec2 screen) {
         app::HarnessOptions o;
+        o.screen = screen;
         o.dataFolder = std::filesystem::temp_directory_path() / "vellamoor-tests" / ("board-" + name);
         std::filesystem::remove_all(o.dataFolder);
         return o;

@@ -15,6 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/tilemap_renderer.h"
 #include "engine/ui/canvas.h"
+#include "orders/orders_templates.h"
+#include "orders/task_drawer_button.h"
 #include "scenes/board/merge_board_scene.h"
 
 namespace {
@@ -213,6 +215,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     panLock.panIconButton = iconImage;
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
 
+    OrdersDrawer orders = BuildOrdersDrawer(world, left);
+
     // The frame of a building's edit mode, with its confirm and cancel buttons.
     engine::Object& edit = theme::Fill(ui, "EditMode");
     engine::Object& mask = theme::Fill(edit, "Mask");
@@ -240,6 +244,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;
+    scene.truckButton = orders.button.object();
     scene.editModeScreen = edit;
     scene.editModeMask = mask;
     scene.editModeConfirmBtn = confirm.object;
