@@ -48,6 +48,8 @@ void TaskDrawerOption::OnEnable() {
 
 void TaskDrawerOption::SetDefault() {
     for (const auto& picture : items) Show(picture, false);
+    for (const auto& slot : itemSlots) Show(slot, false);
+    for (const auto& level : levels) Show(level, false);
     for (const auto& mark : availableIcons) Show(mark, false);
     SetButtonUsable(false);
     Show(button, false);
@@ -98,10 +100,14 @@ void TaskDrawerOption::Initialize(const TaskID& taskId) {
             picture->sprite = engine::SpriteRef(ItemSprite(id));
             picture->object().SetActive(true);
         }
-        if (i < levels.size() && levels[i])
+        if (i < itemSlots.size()) Show(itemSlots[i], true);
+        if (i < levels.size() && levels[i]) {
             levels[i]->SetText(std::string(kLevelText) + std::to_string(ItemManager::GetOrderInChain(id)));
+            Show(levels[i], true);
+        }
         ReportChainComplete(id);
     }
+    LayOutItems(shown);
     CheckMarks();
 
     Show(button, true);
@@ -110,6 +116,18 @@ void TaskDrawerOption::Initialize(const TaskID& taskId) {
         allAvailable = false;
     } else if (TruckFree() && allAvailable && !completed) {
         SetButtonUsable(true);
+    }
+}
+
+void TaskDrawerOption::LayOutItems(std::size_t shown) {
+    for (std::size_t i = 0; i < shown; ++i) {
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(shown - 1)) * itemSpacing;
+        for (engine::Object* part : {i < itemSlots.size() ? itemSlots[i].Get() : nullptr,
+                                     i < levels.size() && levels[i] ? &levels[i]->object() : nullptr}) {
+            if (!part) continue;
+            engine::Transform& t = part->transform();
+            t.SetAnchoredPosition({x, t.AnchoredPosition().y});
+        }
     }
 }
 

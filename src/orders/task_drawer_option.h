@@ -38,6 +38,8 @@ public:
     std::vector<engine::Handle<engine::UiImage>> items;
     std::vector<engine::Handle<engine::Label>> levels;
     std::vector<engine::Handle<engine::Object>> availableIcons;
+    std::vector<engine::Handle<engine::Object>> itemSlots;  // the well behind each picture, shown with it
+    float itemSpacing = 0.0f;                               // between the middles of two shown items
     engine::Handle<engine::UiImage> xpReward, coinReward, chestReward;
     engine::Handle<engine::Label> xpValue, coinValue;
     engine::Handle<engine::UiImage> button, buttonFill;
@@ -84,4 +86,6 @@ private:
     bool TruckFree() const;
     void ReportChainComplete(const std::string& itemID) const;
     void SetRewardPositions(const std::vector<glm::vec2>& at);
+    // Centres the shown items in their row.
+    void LayOutItems(std::size_t shown);
 };

@@ -13,15 +13,15 @@ constexpr float kTitleHeight = 30.0f;
 constexpr float kTitleTop = 24.0f;  // from the card's top to the title's middle
 constexpr int kSlots = 3;
 constexpr float kSlotStep = 96.0f;
-constexpr glm::vec2 kSlotSize{76.0f, 70.0f};
-constexpr float kPictureSize = 62.0f;
+constexpr glm::vec2 kSlotSize{74.0f, 66.0f};
+constexpr float kPictureSize = 60.0f;
 constexpr float kMarkSize = 28.0f;
 constexpr float kLevelHeight = 20.0f;
 constexpr float kLevelTextSize = 17.0f;
-constexpr float kRowTop = 82.0f;  // from the card's top to the item row's middle
-constexpr float kBottomRow = 32.0f;
+constexpr float kRowTop = 80.0f;  // from the card's top to the item row's middle
+constexpr float kBottomRow = 30.0f;
 constexpr float kMargin = 12.0f;
-constexpr float kRowHeight = 48.0f;
+constexpr float kRowHeight = 46.0f;
 constexpr glm::vec2 kRewardSize{50.0f, 46.0f};
 constexpr float kRewardIcon = 30.0f;
 constexpr float kRewardTextSize = 18.0f;
@@ -96,8 +96,9 @@ engine::Object& TaskDrawerOptionTemplate(engine::Object& parent) {
         ButtonScale& tap = picture.object().Add<ButtonScale>();
         tap.onClick.push_back([&option, i] { option.OnClickInfo(i + 1); });
         option.items.emplace_back(picture);
+        option.itemSlots.emplace_back(slot);
         engine::UiImage& mark =
-            Picture(slot, "Available", {glm::vec2(kMarkSize), {-4.0f, 4.0f}, {1.0f, 0.0f}}, "ui/icons/check");
+            Picture(slot, "Available", {glm::vec2(kMarkSize), {-3.0f, 14.0f}, {1.0f, 0.0f}}, "ui/icons/check");
         option.availableIcons.emplace_back(mark.object());
         engine::Label& level = theme::Text(
             row, "Level " + std::to_string(i + 1), theme::TextRole::Sentence,
@@ -144,6 +145,7 @@ engine::Object& TaskDrawerOptionTemplate(engine::Object& parent) {
     option.buttonName = deliver.label;
     option.buttonOutlineEnabled = kOutlineEnabled;
     option.buttonOutlineDisabled = kOutlineDisabled;
+    option.itemSpacing = kSlotStep;
     option.buttonMinWidth = kButtonMinWidth;
     option.buttonMaxWidth = kButtonMaxWidth;
     option.SetDefault();
