@@ -5,13 +5,13 @@
 #include <glm/geometric.hpp>
 
 #include "board/item_manager.h"
-#include "board/item_sprites.h"
 #include "board/seams/interface_calls.h"
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/paths/paths.h"
+#include "core/paths/resource_files.h"
 #include "core/sound/audio_manager.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
@@ -62,7 +62,8 @@ void BaseMergeItem::OnDisable() {
 }
 
 void BaseMergeItem::Initialize() {
-    if (engine::SpriteRenderer* picture = spriteRend.Get()) picture->sprite = ItemAtlasSprite(picture->sprite.Path());
+    if (engine::SpriteRenderer* picture = spriteRend.Get())
+        picture->sprite = Paths::Resources::AtlasSprite(picture->sprite.Path());
     PlayIdleAnimations();
     StartRoutine(SwitchOffTrail());
 }

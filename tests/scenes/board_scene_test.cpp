@@ -134,6 +134,41 @@ TEST(BoardScene, ATapOnBareGroundIsATapAndADragThereIsAPan) {
     EXPECT_EQ(shown.count, 1);
 }
 
+TEST(BoardScene, APinchOrAWheelTurnIsNoTapAndLeavesTheSelection) {
+    BoardRun run("pinch-keeps");
+    run.Put({2, 2, 0}, "52-1");
+    run.Open();
+    run.H().Tap(run.ScreenOf({2, 2, 0}));
+    const engine::Object& marker = *Scene(run).selectObject.Get();
+    ASSERT_TRUE(marker.ActiveSelf());
+    run.H().Pinch({300.0f, 500.0f}, 200.0f, 400.0f);
+    EXPECT_TRUE(marker.ActiveSelf());
+    for (int i = 0; i < 3; ++i) {
+        run.World().input().Wheel(-1.0f, {150.0f, 540.0f});
+        run.H().Frames(6);
+    }
+    run.H().Advance(1.0);
+    EXPECT_TRUE(marker.ActiveSelf());
+}
+
+TEST(BoardScene, AfterARestartTheBoardIsAsItWasLeft) {
+    BoardRun run("restart");
+    run.Put({1, 1, 0}, "52-1");
+    run.Put({3, 1, 0}, "52-1");
+    run.Put({5, 5, 0}, "27-3");
+    run.Open();
+    run.H().Drag(run.ScreenOf({1, 1, 0}), run.ScreenOf({3, 1, 0}));
+    run.H().Drag(run.ScreenOf({5, 5, 0}), run.ScreenOf({2, 4, 0}));
+    run.H().Advance(1.0);
+    run.Restart();
+    run.OpenSaved();
+    EXPECT_EQ(run.IdAt({3, 1, 0}), "52-2");
+    EXPECT_EQ(run.IdAt({2, 4, 0}), "27-3");
+    EXPECT_EQ(run.At({1, 1, 0}), nullptr);
+    EXPECT_EQ(run.At({5, 5, 0}), nullptr);
+    EXPECT_EQ(run.Objects().size(), 2u);
+}
+
 TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {
     BoardRun run("reset-flag");
     ZRPlayerPrefs::SetBool("game_reset", true);

@@ -17,6 +17,7 @@
 #include "core/atlas/sprite_atlas_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/modals/modal_templates.h"
+#include "core/save/local_data_manager.h"
 #include "core/time/zr_time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -42,6 +43,27 @@ public:
     static constexpr float kPictureHeight = 0.6f;  // the item's picture stands this far above its cell's corner
 
     explicit BoardRun(const std::string& name, glm::ivec2 screen = {1140, 640}) : harness_(Options(name, screen)) {
+        Begin();
+    }
+
+    // Ends the run as a phone would and starts again on the same folder, with the player state decoded from the
+    // saved game as the start-up does; the scene is not yet open.
+    void Restart() {
+        harness_.Restart();
+        Begin();
+        LocalDataManager& saves = *LocalDataManager::Instance();
+        saves.ReadGamePlayData();
+        if (const auto* bytes = saves.GetGamePlayData()) {
+            const std::vector<std::uint8_t> copy = *bytes;
+            saves.UpdateLocalGamePlayData(copy);
+        }
+    }
+    void OpenSaved() {
+        World().LoadSceneNow(MergeBoardScene::kSceneName);
+        harness_.Frames(3);
+    }
+
+    void Begin() {
         ZRTime::SetServerTime(ZRTime::UnixNanoToUtc(harness_.Clock().UtcNanos()));
         ConfigMonitor& configs = *ConfigMonitor::Instance();
         UserMonitor& users = *UserMonitor::Instance();
@@ -63,7 +85,11 @@ public:
     void Put(Cell cell, const std::string& itemID, ItemState state = {}) {
         TileMonitor::Instance()->GetItemData(cell, itemID, std::move(state));
     }
+    // Saves the player state as the game does and holds the file, so the scene restores the board from it.
     void Open() {
+        LocalDataManager& saves = *LocalDataManager::Instance();
+        saves.WriteGamePlayData();
+        saves.ReadGamePlayData();
         World().LoadSceneNow(MergeBoardScene::kSceneName);
         harness_.Frames(3);
     }

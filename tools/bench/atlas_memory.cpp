@@ -10,6 +10,14 @@
 #include "engine/render/sprite_atlas.h"
 
 namespace bench {
+namespace {
+
+// Shown only before the board comes: the splash and the opening slides are let go when they close.
+bool ShownBeforeTheBoardOnly(const std::string& tag) {
+    return tag == "splash" || tag == "story";
+}
+
+}  // namespace
 
 size_t ReportAtlasMemory(const std::filesystem::path& assetFolder) {
     namespace fs = std::filesystem;
@@ -24,11 +32,13 @@ size_t ReportAtlasMemory(const std::filesystem::path& assetFolder) {
             if (entry.path().extension() == ".json") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         size_t bytes = 0;
+        size_t boardBytes = 0;
         int pages = 0;
         std::vector<std::pair<std::string, size_t>> each;
         for (const fs::path& file : files)
             if (auto atlas = engine::SpriteAtlas::Load(file)) {
                 bytes += atlas->TextureBytes();
+                if (!ShownBeforeTheBoardOnly(atlas->Name())) boardBytes += atlas->TextureBytes();
                 pages += static_cast<int>(atlas->Pages().size());
                 each.emplace_back(atlas->Name(), atlas->TextureBytes());
             }
@@ -36,6 +46,8 @@ size_t ReportAtlasMemory(const std::filesystem::path& assetFolder) {
                     static_cast<double>(bytes) / kMiB);
         for (const auto& [name, size] : each)
             std::printf("  %-12s %7.1f MiB\n", name.c_str(), static_cast<double>(size) / kMiB);
+        std::printf("  with the board scene up (all but the splash and the slides): %.1f MiB, %.1f MB\n",
+                    static_cast<double>(boardBytes) / kMiB, static_cast<double>(boardBytes) / 1e6);
         largest = std::max(largest, bytes);
     }
     return largest;

@@ -1,5 +1,6 @@
 #pragma once
-// Reports the GPU memory that each resolution set of the built sprite atlases takes, mipmaps included.
+// Reports the GPU memory that each resolution set of the built sprite atlases takes, mipmaps included, in all and
+// with the board scene up.
 #include <filesystem>
 
 namespace bench {

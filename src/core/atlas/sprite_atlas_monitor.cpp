@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "core/paths/resource_files.h"
 #include "core/run_host.h"
 #include "engine/render/atlas_set.h"
 #include "engine/render/render_system.h"
@@ -30,6 +31,8 @@ SpriteAtlasMonitor::AssetChoice SpriteAtlasMonitor::ChooseForScreenWidth(int wid
 
 void SpriteAtlasMonitor::OnEnable() {
     engine::AtlasRegistry& registry = Registry();
+    // The game names its pictures by resource paths ("Sprites/Items/wheat_1"); the atlases hold them by sprite name.
+    registry.SetPathTranslator(&Paths::Resources::AtlasSprite);
     HoldWhileEnabled(registry.AtlasRequested().Connect(
         [this](const std::string& tag, const engine::AtlasRegistry::Answer& answer) { RequestAtlas(tag, answer); }));
     HoldWhileEnabled(

@@ -2,7 +2,8 @@
 // Answers the engine's late-bound atlas requests. When a sprite of an atlas is first needed, the engine asks for the
 // atlas by its tag; the service loads "SpriteAtlas/<set>/<tag>" from the assets, the set ("1x", "2x" or "4x") chosen
 // once from the screen width by Initialise, when the loading screen starts. A loaded atlas stays registered for the
-// run, unless it is let go with UnloadAtlas.
+// run, unless it is let go with UnloadAtlas. While the service lives, the engine finds a sprite named by the game's
+// resource path ("Sprites/Items/wheat_1") in its atlas (Paths::Resources::AtlasSprite).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,8 +38,8 @@ public:
     void AtlasRegistered(const engine::SpriteAtlas& atlas);
 
     // Lets an atlas that is shown only for a while go once it is no longer shown: the engine drops it, its pages go
-    // when nothing draws them any more, and the next sprite of it needed loads it again. The cut-scene lets its
-    // slides ("story") go when it closes.
+    // when nothing draws them any more, and the next sprite of it needed loads it again. Through AtlasWhileShown the
+    // cut-scene lets its slides ("story") go when it closes, and the captions their portraits ("portraits").
     void UnloadAtlas(std::string_view tag);
 
 protected:

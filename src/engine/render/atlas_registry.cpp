@@ -47,24 +47,40 @@ const SpriteAtlas* AtlasRegistry::Request(std::string_view tag) {
 }
 
 const Sprite* AtlasRegistry::Resolve(std::string_view path) {
-    size_t slash = path.find('/');
-    if (slash == std::string_view::npos || slash == 0 || slash + 1 == path.size()) {
-        ReportMissing(path, "it is not of the form atlas/sprite");
+    if (!translate_) return Lookup(path, path);
+    const std::string name = translate_(path);
+    return Lookup(name, path);
+}
+
+void AtlasRegistry::SetPathTranslator(PathTranslator translate) {
+    translate_ = std::move(translate);
+    ++version_;  // a path may now name another sprite
+}
+
+const Sprite* AtlasRegistry::Lookup(std::string_view name, std::string_view path) {
+    size_t slash = name.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == name.size()) {
+        ReportMissing(path, name, "it is not of the form atlas/sprite");
         return nullptr;
     }
-    std::string_view tag = path.substr(0, slash);
+    std::string_view tag = name.substr(0, slash);
     const SpriteAtlas* atlas = Request(tag);
     if (!atlas) {
-        ReportMissing(path, "its atlas is not registered");
+        ReportMissing(path, name, "its atlas is not registered");
         return nullptr;
     }
-    const Sprite* sprite = atlas->Find(path.substr(slash + 1));
-    if (!sprite) ReportMissing(path, "its atlas has no such sprite");
+    const Sprite* sprite = atlas->Find(name.substr(slash + 1));
+    if (!sprite) ReportMissing(path, name, "its atlas has no such sprite");
     return sprite;
 }
 
-void AtlasRegistry::ReportMissing(std::string_view path, std::string_view why) {
-    if (reported_.emplace(path).second) spdlog::warn("Sprite \"{}\" is missing: {}", path, why);
+void AtlasRegistry::ReportMissing(std::string_view path, std::string_view name, std::string_view why) {
+    if (!reported_.emplace(path).second) return;
+    if (name == path) {
+        spdlog::warn("Sprite \"{}\" is missing: {}", path, why);
+    } else {
+        spdlog::warn("Sprite \"{}\" (\"{}\") is missing: {}", path, name, why);
+    }
 }
 
 size_t AtlasRegistry::TextureBytes() const {

@@ -16,6 +16,7 @@
 #include "core/paths/paths.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "core/save/local_data_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/zr_time.h"
 #include "core/waitlist/waitlist_monitor.h"
@@ -26,6 +27,7 @@
 #include "player/user_data.h"
 #include "player/user_monitor.h"
 #include "scenes/board/seams/scene_calls.h"
+#include "schema/game_play_data_generated.h"
 
 namespace {
 
@@ -48,6 +50,14 @@ void PlayTap() {
 
 void SetActive(const engine::Handle<engine::Object>& o, bool active) {
     if (engine::Object* object = o.Get()) object->SetActive(active);
+}
+
+// A saved game with a game state is held: the file's, or the one the server sent in its place.
+bool SavedGameHeld() {
+    const auto* saves = LocalDataManager::Instance();
+    const std::vector<std::uint8_t>* bytes = saves ? saves->GetGamePlayData() : nullptr;
+    if (!bytes || bytes->empty()) return false;
+    return flatbuffers::GetRoot<packets::GamePlayDataFBS>(bytes->data())->GameState() != nullptr;  // verified
 }
 
 EventMonitor& Bus() {
@@ -136,7 +146,7 @@ void MergeBoardScene::Start() {
         spdlog::error("* * * the board scene starts without a player");
         return;
     }
-    const bool restore = later_parts::SavedGameHeld(*user) && !ZRPlayerPrefs::GetBool(kGameResetKey, false);
+    const bool restore = SavedGameHeld() && !ZRPlayerPrefs::GetBool(kGameResetKey, false);
     if (restore) {
         if (!user->unlockedAreas.count(1)) {
             later_parts::AddLockedItemsOnAreaUnlock(1);
@@ -169,7 +179,7 @@ void MergeBoardScene::Start() {
         ModalMonitor::Instance()->OpenConfirmationModal(
             ConfirmationContext::AppUpdateAvailable, "Update Available",
             "New Version of Merge Vellamoor is Available. Please update the app", "Update", "Later");
-    later_parts::AllowSaving();
+    if (auto* saves = LocalDataManager::Instance()) saves->canSaveLocalData = true;
     lastActive = world().time().realtime;
     LogEvent("main_scene_end");
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/atlas/atlas_while_shown.h"
 #include "core/core_run.h"
+#include "engine/core/object.h"
 #include "engine/render/log_capture.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -76,6 +80,43 @@ TEST_F(Atlases, TheStorySlidesAreLoadedOnlyWhileShown) {
     EXPECT_TRUE(page.expired()) << "its page is freed";
 
     EXPECT_NE(Registry().Resolve("story/slide_1"), nullptr) << "shown again, it is loaded again";
+}
+
+TEST_F(Atlases, ThePortraitsLeaveTextureMemoryWhenTheCaptionsHide) {
+    Monitor(1920);
+    engine::Object& captions = run.world().CreateObject("CaptionsModal");
+    captions.Add<AtlasWhileShown>().tag = "portraits";
+    run.Frames(1);
+    ASSERT_NE(Registry().Resolve("portraits/Granny_Maud/Happy"), nullptr);
+    const std::weak_ptr<engine::Texture> page = Registry().Find("portraits")->Pages().at(0);
+
+    captions.SetActive(false);
+    EXPECT_EQ(Registry().Find("portraits"), nullptr);
+    EXPECT_TRUE(page.expired());
+
+    captions.SetActive(true);
+    EXPECT_NE(Registry().Resolve("portraits/Granny_Maud/Happy"), nullptr) << "shown again, they are loaded again";
+    EXPECT_NE(Registry().Resolve("fx/glow"), nullptr);
+    captions.SetActive(false);
+    EXPECT_NE(Registry().Find("fx"), nullptr) << "only its own atlas goes";
+}
+
+// Every atlas but the splash and the opening slides, which are let go before the board comes, may be up with the
+// board scene, the captions' portraits included.
+TEST_F(Atlases, TheBoardSceneFitsInTextureMemoryAtTheLargestSet) {
+    constexpr size_t kBudgetBytes = 150'000'000;
+    const std::filesystem::path folder = run.assetFolder / "SpriteAtlas" / "4x";
+    size_t bytes = 0;
+    std::string each;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string tag = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || tag == "splash" || tag == "story") continue;
+        const auto atlas = engine::SpriteAtlas::Load(entry.path());
+        ASSERT_NE(atlas, nullptr) << entry.path();
+        bytes += atlas->TextureBytes();
+        each += " " + tag + " " + std::to_string(atlas->TextureBytes() >> 20) + " MiB;";
+    }
+    EXPECT_LE(bytes, kBudgetBytes) << each;
 }
 
 }  // namespace

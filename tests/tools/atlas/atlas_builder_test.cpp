@@ -124,14 +124,14 @@ TEST(PixelEdgesTest, BleedsTheNearestColourIntoTransparentPixels) {
     }
 }
 
-TEST(PagePackerTest, FillsFullPagesThenASmallLastOne) {
+TEST(PagePackerTest, FillsFullPagesThenALastOneCutToItsBoxes) {
     const std::vector<PixelSize> boxes(10, PixelSize{60, 60});
     const PagePacking packing = PackIntoPages(boxes, 128);  // four to a full page
     ASSERT_EQ(packing.pages.size(), 3u);
     EXPECT_EQ(packing.pages[0].width, 128);
     EXPECT_EQ(packing.pages[1].width, 128);
-    EXPECT_EQ(packing.pages[2].width, 128);  // two boxes left: 128 x 64
-    EXPECT_EQ(packing.pages[2].height, 64);
+    // Two boxes left: 120 x 60 or 60 x 120, where the next power of two would be twice that.
+    EXPECT_EQ(packing.pages[2].width * packing.pages[2].height, 120 * 60);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Placement& a = packing.placements[i];
         const PixelSize page = packing.pages[a.page];

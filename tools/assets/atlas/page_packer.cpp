@@ -2,14 +2,16 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace assets {
 namespace {
 
-// The smallest page tried for the last page; pages grow from it in powers of two.
-constexpr int kSmallestPageSide = 64;
+// Widths tried for the last page go up in this step; its sides are cut down to a multiple of the second.
+constexpr int kPageSideStep = 32;
+constexpr int kPageSideMultiple = 4;
 
 // Packs the given boxes into one page of the given size; returns the rects with their was_packed flags.
 std::vector<stbrp_rect> PackOnePage(const std::vector<PixelSize>& boxes, const std::vector<int>& which,
@@ -39,17 +41,43 @@ bool AllPacked(const std::vector<stbrp_rect>& rects) {
     return true;
 }
 
-// Candidate sizes for the last page, smallest area first: 64x64, 128x64, 128x128, ... up to maxSide square.
-std::vector<PixelSize> CandidatePages(int maxSide) {
-    std::vector<PixelSize> sizes;
-    for (int side = kSmallestPageSide; side < maxSide; side *= 2) {
-        sizes.push_back({side, side});
-        if (side * 2 <= maxSide) {
-            sizes.push_back({side * 2, side});
-        }
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
+
+// The page that holds every box left with the fewest pixels, or none when they do not all fit on a full page.
+// Each width from the widest box up to the full side is tried on a page of full height, and the page is then cut
+// down to what its boxes cover: pages need not be powers of two, and a last page of the next power up would
+// otherwise be up to half empty.
+bool PackTightly(const std::vector<PixelSize>& boxes, const std::vector<int>& left, int maxSide,
+                 std::vector<stbrp_rect>& bestRects, PixelSize& bestSize) {
+    int widest = 0;
+    for (const int index : left) {
+        widest = std::max(widest, boxes[index].width);
     }
-    sizes.push_back({maxSide, maxSide});
-    return sizes;
+    long bestArea = 0;
+    int width = std::min(RoundUp(widest, kPageSideStep), maxSide);
+    while (true) {
+        std::vector<stbrp_rect> rects = PackOnePage(boxes, left, {width, maxSide});
+        if (AllPacked(rects)) {
+            PixelSize covered{};
+            for (const stbrp_rect& rect : rects) {
+                covered.width = std::max(covered.width, rect.x + rect.w);
+                covered.height = std::max(covered.height, rect.y + rect.h);
+            }
+            covered = {RoundUp(covered.width, kPageSideMultiple), RoundUp(covered.height, kPageSideMultiple)};
+            const long area = static_cast<long>(covered.width) * covered.height;
+            if (bestRects.empty() || area < bestArea) {
+                bestArea = area;
+                bestSize = covered;
+                bestRects = std::move(rects);
+            }
+        }
+        if (width == maxSide) {
+            return !bestRects.empty();
+        }
+        width = std::min(width + kPageSideStep, maxSide);
+    }
 }
 
 }  // namespace
@@ -66,19 +94,15 @@ PagePacking PackIntoPages(const std::vector<PixelSize>& boxes, int maxSide) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         left[i] = static_cast<int>(i);
     }
-    const std::vector<PixelSize> candidates = CandidatePages(maxSide);
     while (!left.empty()) {
         const int page = static_cast<int>(packing.pages.size());
         std::vector<stbrp_rect> rects;
         PixelSize pageSize{};
-        for (const PixelSize& candidate : candidates) {
-            rects = PackOnePage(boxes, left, candidate);
-            pageSize = candidate;
-            if (AllPacked(rects)) {
-                break;
-            }
+        if (!PackTightly(boxes, left, maxSide, rects, pageSize)) {
+            // Not all of them fit: fill a full page, and whatever did not fit waits for the next one.
+            pageSize = {maxSide, maxSide};
+            rects = PackOnePage(boxes, left, pageSize);
         }
-        // The last candidate is the full page: whatever did not fit there waits for the next page.
         std::vector<int> notPacked;
         for (const stbrp_rect& rect : rects) {
             if (rect.was_packed) {

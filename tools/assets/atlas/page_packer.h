@@ -22,7 +22,8 @@ struct PagePacking {
 };
 
 // Packs the boxes into as few pages of at most maxSide x maxSide as it can. A page that holds everything left is
-// the smallest power-of-two page that fits it; the pages before it are full size. Every box must fit on a page.
+// cut down to the boxes it holds, its sides a multiple of 4 but not a power of two; the pages before it are full
+// size. Every box must fit on a page.
 PagePacking PackIntoPages(const std::vector<PixelSize>& boxes, int maxSide);
 
 }  // namespace assets

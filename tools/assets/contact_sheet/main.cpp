@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +29,10 @@ constexpr int kGapPixels = 10;
 // Every sprite gets a cell as large as the largest one; as many cells go in a row as fit this width.
 constexpr int kSheetWidth = 1600;
 constexpr int kMaxColumns = 10;
+// A sheet taller than this is carried on into <sheet>_2.png, <sheet>_3.png ...: the picture tools refuse sides
+// beyond 16384 pixels, and an atlas of large town pictures reaches that in one column.
+constexpr int kMaxSheetHeight = 12000;
+constexpr int kLabelPixels = 20;  // room the lettering takes under a cell
 
 struct StbFree {
     void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
@@ -110,9 +115,10 @@ int main(int argc, char** argv) {
     const fs::path scratch = sheet.parent_path() / (sheet.stem().string() + ".sprites");
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    std::vector<std::string> command{"montage",     "-background", kBackground,
-                                     "-fill",       kLettering,    "-font",
-                                     font.string(), "-pointsize",  std::to_string(kLetteringPoints)};
+    const std::vector<std::string> montage{"montage",     "-background", kBackground,
+                                           "-fill",       kLettering,    "-font",
+                                           font.string(), "-pointsize",  std::to_string(kLetteringPoints)};
+    std::vector<std::pair<std::string, std::string>> cells;  // label, cut-out picture
     int index = 0;
     int cellWidth = 1;
     int cellHeight = 1;
@@ -131,7 +137,7 @@ int main(int argc, char** argv) {
         if (stbi_write_png(crop.c_str(), w, h, 4, topLeft, page.width * 4) == 0) {
             return Fail(crop.string() + ": cannot write it");
         }
-        command.insert(command.end(), {"-label", LiteralLabel(name), crop.string()});
+        cells.emplace_back(LiteralLabel(name), crop.string());
         cellWidth = std::max(cellWidth, w);
         cellHeight = std::max(cellHeight, h);
     }
@@ -140,12 +146,25 @@ int main(int argc, char** argv) {
     const std::string cell = std::to_string(cellWidth) + "x" + std::to_string(cellHeight) + ">+" +
                              std::to_string(kGapPixels) + "+" + std::to_string(kGapPixels);
     const std::string title = atlas.value("atlas", std::string()) + " (" + atlas.value("set", std::string()) + ")";
-    command.insert(command.end(), {"-tile", std::to_string(columns) + "x", "-geometry", cell, "-title",
-                                   LiteralLabel(title), sheet.string()});
-    const int status = Run(command);
-    fs::remove_all(scratch);
-    if (status != 0) {
-        return Fail("montage failed for " + sheet.string());
+    const int rowsPerSheet = std::max(1, kMaxSheetHeight / (cellHeight + 2 * kGapPixels + kLabelPixels));
+    const std::size_t cellsPerSheet = static_cast<std::size_t>(rowsPerSheet) * static_cast<std::size_t>(columns);
+    int status = 0;
+    for (std::size_t first = 0, part = 1; first < cells.size() && status == 0; first += cellsPerSheet, ++part) {
+        const fs::path file = part == 1 ? sheet
+                                        : sheet.parent_path() / (sheet.stem().string() + "_" + std::to_string(part) +
+                                                                 sheet.extension().string());
+        std::vector<std::string> command = montage;
+        for (std::size_t i = first; i < std::min(cells.size(), first + cellsPerSheet); ++i) {
+            command.insert(command.end(), {"-label", cells[i].first, cells[i].second});
+        }
+        command.insert(command.end(), {"-tile", std::to_string(columns) + "x", "-geometry", cell, "-title",
+                                       LiteralLabel(title), file.string()});
+        status = Run(command);
+        if (status != 0) {
+            fs::remove_all(scratch);
+            return Fail("montage failed for " + file.string());
+        }
     }
+    fs::remove_all(scratch);
     return 0;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Where the board scene reaches parts of the game that land beside it: the saved-game file, the player's
+// Where the board scene reaches parts of the game that land beside it: the player's
 // locked-item and reset rules, notifications, the store, the tutorial and the walk-in customers. Each call goes
 // to its part once that part is in the build; until then the scene goes on without it, as named below.
 #include <cstdint>
@@ -7,16 +7,8 @@
 #include "engine/core/object.h"
 #include "player/walk_in_task_pos.h"
 
-class UserData;
-
 namespace later_parts {
 
-// LocalDataManager: whether a saved game with a game state is held (else the scene starts a new game). Until
-// the saved-game file lands: whether the player state holds what a decoded saved game would, a board item or a
-// building.
-bool SavedGameHeld(const UserData& user);
-// LocalDataManager.canSaveLocalData = true: every trip to the background saves from now on.
-void AllowSaving();
 // UserMonitor.AddLockedItemsOnAreaUnlock: places the locked items an area brings.
 void AddLockedItemsOnAreaUnlock(std::int32_t area);
 // UserMonitor.ResetUserOnGameReset: the player starts again at the level.
