@@ -337,11 +337,16 @@ TEST(OrdersDrawer, Pictures) {
         run.Put({1, 0, 0}, "53-4");
         run.Put({2, 1, 0}, "37-3");
         run.Put({3, 2, 0}, "27-4");
+        run.Put({4, 1, 0}, "53-2");
         run.Open();
         run.OpenDrawer();
         run.H().Advance(1.0);
         const std::filesystem::path shots(folder);
         run.H().Screenshot(shots / ("drawer-" + std::to_string(size.x) + ".png"));
+        // The truck out with the cheese: the other ready card's button fills.
+        run.TapDeliver(*run.CardOf(kCheese));
+        run.H().Advance(4.0);
+        run.H().Screenshot(shots / ("drawer-delivering-" + std::to_string(size.x) + ".png"));
     }
 }
 
