@@ -42,7 +42,9 @@ class BoardRun {
 public:
     static constexpr float kPictureHeight = 0.6f;  // the item's picture stands this far above its cell's corner
 
-    explicit BoardRun(const std::string& name) : harness_(Options(name)) { Begin(); }
+    explicit BoardRun(const std::string& name, glm::ivec2 screen = {1140, 640}) : harness_(Options(name, screen)) {
+        Begin();
+    }
 
     // Ends the run as a phone would and starts again on the same folder, with the player state decoded from the
     // saved game as the start-up does; the scene is not yet open.
@@ -120,8 +122,9 @@ public:
     }
 
 private:
-    static app::HarnessOptions Options(const std::string& name) {
+    static app::HarnessOptions Options(const std::string& name, glm::ivec2 screen) {
         app::HarnessOptions o;
+        o.screen = screen;
         o.dataFolder = std::filesystem::temp_directory_path() / "vellamoor-tests" / ("board-" + name);
         std::filesystem::remove_all(o.dataFolder);
         return o;

@@ -15,6 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tilemap/tilemap_renderer.h"
 #include "engine/ui/canvas.h"
+#include "orders/orders_templates.h"
+#include "orders/task_drawer_button.h"
 #include "scenes/board/merge_board_scene.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
@@ -217,6 +219,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
 
     engine::Object& population = PopulationInfoTemplate(world, top);
+    OrdersDrawer orders = BuildOrdersDrawer(world, left);
 
     // The frame of a building's edit mode, with its confirm and cancel buttons.
     engine::Object& edit = theme::Fill(ui, "EditMode");
@@ -247,6 +250,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.leftUI = {left};
     scene.panLock = lock.object;
     scene.populationInfo = population;
+    scene.truckButton = orders.button.object();
     scene.editModeScreen = edit;
     scene.editModeMask = mask;
     scene.editModeConfirmBtn = confirm.object;
