@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/tilemap/tilemap.h"
 #include "player/player_run.h"
+#include "scenes/board/merge_board_scene.h"
 
 // An item object that notes the board model's calls.
 class RecordingItem : public BaseMergeItem {
@@ -104,6 +105,8 @@ private:
         w.RegisterScene(std::string(TileMonitor::kBoardScene), [](engine::World&) {});
         w.RegisterScene("LoadingScene", [](engine::World&) {});
         w.LoadSceneNow(std::string(TileMonitor::kBoardScene));
+        // The bare scene stands for a board scene that has finished its start.
+        MergeBoardScene::State().sceneInitialized = true;
 
         for (const char* path :
              {"Prefabs/Items/BasicItem", "Prefabs/LockedItems/LockedItem", "Prefabs/DuplicateItems/DuplicateBubbleItem",

@@ -1,8 +1,10 @@
 #include "board/seams/later_parts.h"
 
-#include "engine/core/world.h"
+#include "config/config_monitor.h"
 #include "orders/task_monitor.h"
+#include "player/notifications/notification_manager.h"
 #include "player/user_data.h"
+#include "scenes/board/merge_board_scene.h"
 
 namespace board_later_parts {
 
@@ -19,26 +21,28 @@ std::vector<std::string> GetAllRequiredItemsForActiveAuxTasks(const UserData& /*
     return TaskMonitor::Instance()->GetAllRequiredItemsForActiveAuxTasks();
 }
 
-// Until the board scene keeps its own flag, it counts as started once it is the active scene.
 bool BoardSceneInitialized() {
-    return engine::World::Current().ActiveScene() == "MergeBoardScene";
-}
-
-bool& EditingFlag() {
-    static bool exists = false;
-    return exists;
+    return MergeBoardScene::State().sceneInitialized;
 }
 
 bool EditingBuildingExists() {
-    return EditingFlag();
+    return MergeBoardScene::State().editingBuildingExists;
 }
 
 void NoteEditingBuildingExists(bool exists) {
-    EditingFlag() = exists;
+    MergeBoardScene::State().editingBuildingExists = exists;
 }
 
-// Until the notifications land, no reminder is kept for a construction.
-void SetLastFactoryInstallationTime(int, std::int32_t, std::int32_t, std::int64_t) {}
+void SetLastFactoryInstallationTime(int instanceID, std::int32_t sectionID, std::int32_t buildingID,
+                                    std::int64_t ticks) {
+    const auto buildings = ConfigMonitor::Instance()->GetBuildingsConfig();
+    if (!buildings) return;
+    const auto section = buildings->sections.find(sectionID);
+    if (section == buildings->sections.end()) return;
+    const auto kind = section->second.buildingTypes.find(buildingID);
+    if (kind == section->second.buildingTypes.end()) return;
+    NotificationManager::Instance()->SetLastFactoryInstallationTime(instanceID, kind->second, ticks);
+}
 
 // Until the tutorial lands, no step waits on a building.
 bool TakeTutorialFlag(const std::string&) {

@@ -1,11 +1,23 @@
 #include "scenes/board/seams/scene_calls.h"
 
+#include "player/notifications/notification_manager.h"
+#include "player/store/purchase_manager.h"
+#include "player/user_monitor.h"
+
 namespace later_parts {
 
-void AddLockedItemsOnAreaUnlock(std::int32_t /*area*/) {}
-void ResetUserOnGameReset(std::int32_t /*level*/) {}
-void InitializeNotifications() {}
-void InitializePurchases() {}
+void AddLockedItemsOnAreaUnlock(std::int32_t area) {
+    UserMonitor::Instance()->AddLockedItemsOnAreaUnlock(area);
+}
+void ResetUserOnGameReset(std::int32_t level) {
+    UserMonitor::Instance()->ResetUserOnGameReset(level);
+}
+void InitializeNotifications() {
+    NotificationManager::Instance()->Initialize();
+}
+void InitializePurchases() {
+    PurchaseManager::Instance()->Initialize();
+}
 void CheckForTutorials() {}
 void DisableTutorials() {}
 void RestoreWalkInCustomer(std::int32_t /*position*/, const WalkInTaskPos& /*entry*/, engine::Object& /*parent*/) {}
