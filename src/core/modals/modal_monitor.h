@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view kConfirmationModal = "ConfirmationModal";
     static constexpr std::string_view kGameResetModal = "GameResetModal";
     static constexpr std::string_view kInfoModal = "InfoModal";
+    // The story's modals.
+    static constexpr std::string_view kCaptionsModal = "CaptionsModal";
+    static constexpr std::string_view kCutsceneModal = "CutsceneModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -64,6 +67,13 @@ public:
                             const std::string& positiveButtonText, const std::string& negativeButtonText);
     void OpenInfoModal(InfoContext context, const std::string& title, const std::string& message,
                        const std::string& buttonText);
+
+    // The captions of a story scene, each scene once: a scene whose preference flag is set shows nothing, and
+    // opening one sets the flag (written by the next flush of the preferences). A scene that the captions
+    // configuration lacks is logged and skipped, its flag left unset.
+    void OpenCaptionsModal(const std::string& sceneName);
+    // The opening story, from its first slide.
+    void OpenCutSceneModal();
 
 protected:
     void Awake() override;

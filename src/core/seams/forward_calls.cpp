@@ -5,6 +5,8 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "board/tile_monitor.h"
+#include "config/config_monitor.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "net/network_manager.h"
 #include "player/analytics/analytics_event_manager.h"
@@ -12,6 +14,8 @@
 #include "player/save/user_fbs_to_struct.h"
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
+#include "ui/story/captions_modal.h"
+#include "ui/story/cutscene_modal.h"
 
 namespace forward_calls {
 
@@ -55,6 +59,24 @@ std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes)
     UserMonitor* monitor = UserMonitor::Instance();
     if (!monitor || !monitor->userData) return std::nullopt;
     return UserFbsToStruct::GetUserDataFromBytes(*monitor->userData, bytes);
+}
+
+bool HasCaptionScene(const std::string& sceneName) {
+    ConfigMonitor* configs = ConfigMonitor::Instance();
+    const auto captions = configs ? configs->GetCaptionsConfig() : nullptr;
+    return captions && captions->scenes.contains(sceneName);
+}
+bool IsCaptionsModal(const engine::Object& modal) {
+    return modal.Get<CaptionsModal>() != nullptr;
+}
+void InitializeCaptionsModal(engine::Object& modal, const std::string& sceneName) {
+    if (CaptionsModal* captions = modal.Get<CaptionsModal>()) captions->Initialize(sceneName);
+}
+bool IsCutsceneModal(const engine::Object& modal) {
+    return modal.Get<CutsceneModal>() != nullptr;
+}
+void InitializeCutsceneModal(engine::Object& modal) {
+    if (CutsceneModal* cutscene = modal.Get<CutsceneModal>()) cutscene->Initialize();
 }
 
 }  // namespace forward_calls

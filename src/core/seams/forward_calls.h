@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Object;
+}
 
 namespace forward_calls {
 
@@ -30,5 +35,15 @@ std::optional<std::vector<std::uint8_t>> EncodeSavedGame();
 // The saved-game decoder into UserMonitor's record: the number of entries skipped, or none when the bytes do not
 // verify or there is no player state.
 std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes);
+
+// The story's modals, which the modal stack opens by name.
+// Whether ConfigMonitor's captions configuration holds the scene.
+bool HasCaptionScene(const std::string& sceneName);
+bool IsCaptionsModal(const engine::Object& modal);
+// CaptionsModal.Initialize(sceneName).
+void InitializeCaptionsModal(engine::Object& modal, const std::string& sceneName);
+bool IsCutsceneModal(const engine::Object& modal);
+// CutsceneModal.Initialize().
+void InitializeCutsceneModal(engine::Object& modal);
 
 }  // namespace forward_calls
