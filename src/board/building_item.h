@@ -17,4 +17,8 @@ public:
     // Places the object at its cell, marks the cells it covers when it exists, and starts the construction
     // countdown when the end time lies ahead.
     virtual void Initialize() {}
+    // Move mode, which buildings bring: leaving it puts the building back (`putback`) or onto the cell it was moved
+    // to when that is free; confirming writes its new cells, false when they are taken.
+    virtual void CloseEditMode(bool /*putback*/) {}
+    virtual bool ConfirmEdit() { return false; }
 };

@@ -1,0 +1,15 @@
+#pragma once
+// The object templates of the board, each a plain function beside its component. The items' are registered by
+// the scenes' table under the paths the board model loads ("Prefabs/Items/BasicItem"); the camera's is built by
+// the board scene from the map.
+#include "board/board_map.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+// A plain item: its picture standing on its cell's diamond, the order mark at its foot, the sparkle of a merge, and
+// the animator that lifts it while a drag points at its match and pops it when a merge makes it.
+engine::Object& BasicItemTemplate(engine::World& world);
+
+// The board camera, tagged for the items and the interface to find, opening where the map says and kept on the
+// map's ground.
+engine::Object& BoardCameraTemplate(engine::World& world, const BoardMap& map);

@@ -1,0 +1,26 @@
+#include "scenes/board/board_scene.h"
+
+#include <spdlog/spdlog.h>
+
+#include "board/board_map.h"
+#include "core/modals/modal_layer_template.h"
+#include "scenes/board/merge_board_scene.h"
+#include "scenes/board/merge_board_scene_template.h"
+#include "scenes/object_template_table.h"
+
+namespace scenes {
+
+void RegisterBoardScene(engine::World& world) {
+    RegisterBoardTemplates();
+    world.RegisterScene(MergeBoardScene::kSceneName, [](engine::World& w) {
+        const BoardMap* map = BoardMap::Shipped();
+        if (!map) {
+            spdlog::error("* * * the board scene cannot open without its map");
+            return;
+        }
+        w.Instantiate([&]() -> engine::Object& { return MergeBoardSceneTemplate(w, *map); });
+        BuildModalLayer(w);
+    });
+}
+
+}  // namespace scenes

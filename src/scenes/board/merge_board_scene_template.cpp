@@ -1,0 +1,252 @@
+#include "scenes/board/merge_board_scene_template.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "board/base_merge_item.h"
+#include "board/board_templates.h"
+#include "board/pan_lock.h"
+#include "board/touch_monitor.h"
+#include "core/theme/theme.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tilemap/tilemap_renderer.h"
+#include "engine/ui/canvas.h"
+#include "scenes/board/merge_board_scene.h"
+
+namespace {
+
+constexpr const char* kGroundLayer = "Ground";
+constexpr const char* kBoardLayer = "Board";
+constexpr const char* kBuildingsLayer = "Buildings";
+constexpr const char* kCloudsLayer = "Clouds";
+constexpr int kGrassKinds = 4;
+constexpr int kCloudPuffs = 3;
+constexpr float kCloudScale = 0.45f;   // of a cloud picture's own size
+constexpr float kCloudReach = 0.8f;    // of the strip's length that the puffs spread over
+constexpr float kCloudLift = 0.6f;     // world units a bank sits out from the board
+constexpr float kPanLockSize = 72.0f;  // design pixels
+constexpr float kPanelMargin = 16.0f;
+
+// Back to front.
+const std::vector<std::string> kSortingLayers{kGroundLayer,
+                                              kBoardLayer,
+                                              kBuildingsLayer,
+                                              "Default",
+                                              BaseMergeItem::kItemsLayer,
+                                              "Particles",
+                                              BaseMergeItem::kHoverLayer,
+                                              kCloudsLayer};
+
+glm::vec2 CellCentre(const BoardMap& map, Cell c) {
+    const glm::vec2 half = map.cellSize * 0.5f;
+    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
+}
+
+engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::string name, const BoardMap& map) {
+    engine::Object& o = world.CreateObject(std::move(name), &parent);
+    o.transform().SetLocalPosition({map.origin.x, map.origin.y, 0.0f});
+    auto& tiles = o.Add<engine::Tilemap>();
+    tiles.grid.cellSize = map.cellSize;
+    return tiles;
+}
+
+// Grass over the whole ground, its four kinds scattered by a fixed hash so the meadow never looks tiled.
+void Meadow(engine::Tilemap& ground, const BoardMap& map) {
+    const glm::vec2 half = map.cellSize * 0.5f;
+    const glm::vec2 lo = map.bounds.min - map.origin;
+    const glm::vec2 hi = map.bounds.max - map.origin;
+    // Cell (x, y) has its bottom corner at ((x - y) * half.x, (x + y) * half.y) from the origin.
+    const int sumMin = static_cast<int>(std::floor(lo.y / half.y)) - 2;
+    const int sumMax = static_cast<int>(std::ceil(hi.y / half.y)) + 1;
+    const int diffMin = static_cast<int>(std::floor(lo.x / half.x)) - 2;
+    const int diffMax = static_cast<int>(std::ceil(hi.x / half.x)) + 2;
+    for (int s = sumMin; s <= sumMax; ++s) {
+        for (int d = diffMin; d <= diffMax; ++d) {
+            if ((s + d) % 2 != 0) continue;
+            const int x = (s + d) / 2;
+            const int y = (s - d) / 2;
+            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
+            ground.SetTile({x, y, 0}, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
+        }
+    }
+}
+
+// A bank of small clouds along an area's strip of cells, pushed a little away from the board so the open cells
+// beside it stay clear.
+engine::Object& Cloud(engine::World& world, engine::Object& parent, const MapArea& area, const BoardMap& map,
+                      glm::vec2 boardCentre) {
+    engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
+    cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
+    glm::vec2 along{1.0f, 0.0f};
+    float length = 0.0f;
+    if (area.cells.size() > 1) {
+        const glm::vec2 first = CellCentre(map, area.cells.front());
+        const glm::vec2 last = CellCentre(map, area.cells.back());
+        length = glm::length(last - first);
+        if (length > 0.0f) along = (last - first) / length;
+    }
+    glm::vec2 outward = area.cloud - boardCentre;
+    if (glm::length(outward) > 0.0f) outward = glm::normalize(outward) * kCloudLift;
+    for (int i = 0; i < kCloudPuffs; ++i) {
+        engine::Object& puff = world.CreateObject("Puff", &cover);
+        const float t = (static_cast<float>(i) / static_cast<float>(kCloudPuffs - 1) - 0.5f) * kCloudReach;
+        const glm::vec2 at = along * (t * length) + outward;
+        puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
+        puff.transform().SetLocalScale(glm::vec3(kCloudScale));
+        auto& rend = puff.Add<engine::SpriteRenderer>();
+        rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (area.area + i) % 4);
+        rend.sortingLayer = kCloudsLayer;
+        rend.depthByY = true;
+    }
+    return cover;
+}
+
+engine::Object& Point(engine::World& world, engine::Object& parent, std::string name, glm::vec2 at) {
+    engine::Object& o = world.CreateObject(std::move(name), &parent);
+    o.transform().SetLocalPosition({at.x, at.y, 0.0f});
+    return o;
+}
+
+}  // namespace
+
+engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& map) {
+    world.GetSystem<engine::RenderSystem>().Layers().SetOrder(kSortingLayers);
+    BoardCameraTemplate(world, map);
+
+    engine::Object& root = world.CreateObject("MergeBoardScene");
+    engine::Object& mapRoot = world.CreateObject("Map", &root);
+
+    engine::Tilemap& ground = GridMap(world, mapRoot, "Ground", map);
+    Meadow(ground, map);
+    auto& groundRend = ground.object().Add<engine::TilemapRenderer>();
+    groundRend.sortingLayer = kGroundLayer;
+
+    engine::Tilemap& board = GridMap(world, mapRoot, "Board", map);
+    auto& boardRend = board.object().Add<engine::TilemapRenderer>();
+    boardRend.sortingLayer = kBoardLayer;
+
+    std::array<engine::Handle<engine::Tilemap>, 4> frame;
+    const std::array<const char*, 4> frameNames{"FrameFrontLeft", "FrameFrontRight", "FrameBackRight", "FrameBackLeft"};
+    for (size_t side = 0; side < frame.size(); ++side) {
+        engine::Tilemap& edge = GridMap(world, mapRoot, frameNames[side], map);
+        auto& rend = edge.object().Add<engine::TilemapRenderer>();
+        rend.sortingLayer = kBoardLayer;
+        rend.sortingOrder = -1;
+        frame[side] = edge;
+    }
+
+    engine::Tilemap& land = GridMap(world, mapRoot, "Land", map);
+    for (const Cell& c : map.land) land.SetTile(c, "town/ground/grass_1");
+
+    std::vector<engine::Handle<engine::Tilemap>> areas;
+    engine::Object& areaRoot = world.CreateObject("Areas", &mapRoot);
+    for (const MapArea& area : map.areas) {
+        engine::Tilemap& cells = GridMap(world, areaRoot, "Area " + std::to_string(area.area), map);
+        for (const Cell& c : area.cells) cells.SetTile(c, "items/board/tile_light");
+        areas.emplace_back(cells);
+    }
+
+    engine::Object& buildings = world.CreateObject("Buildings", &mapRoot);
+    buildings.SetTag("Buildings");
+    engine::Object& items = world.CreateObject("Items", &mapRoot);
+
+    engine::Object& marker = world.CreateObject("Selection", &items);
+    auto& markerRend = marker.Add<engine::SpriteRenderer>();
+    markerRend.sprite = "items/board/select";
+    markerRend.sortingLayer = kBoardLayer;
+    markerRend.sortingOrder = 1;
+    marker.SetActive(false);
+
+    engine::Object& bubble = world.CreateObject("DuplicateBubble", &items);
+    engine::Object& bubbleLook = world.CreateObject("Bubble", &bubble);
+    bubbleLook.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
+    auto& bubbleRend = bubbleLook.Add<engine::SpriteRenderer>();
+    bubbleRend.sprite = "items/board/bubble";
+    bubbleRend.sortingLayer = BaseMergeItem::kItemsLayer;
+    bubbleRend.sortingOrder = 4;
+    auto& bubbleAnim = bubble.Add<engine::Animator>();
+    bubble.SetActive(false);
+
+    std::vector<engine::Handle<engine::Object>> clouds;
+    engine::Object& cloudRoot = world.CreateObject("Clouds", &mapRoot);
+    glm::vec2 boardCentre{0.0f};
+    if (!map.areas.empty() && !map.areas.front().cells.empty()) {
+        const auto& first = map.areas.front().cells;
+        boardCentre = (CellCentre(map, first.front()) +
+                       CellCentre(map, map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
+                                                                                           : first.back())) *
+                      0.5f;
+    }
+    for (const MapArea& area : map.areas) clouds.emplace_back(Cloud(world, cloudRoot, area, map, boardCentre));
+
+    engine::Object& walkIn = world.CreateObject("WalkIn", &mapRoot);
+    std::vector<engine::Handle<engine::Object>> starts, ends, parents;
+    for (size_t i = 0; i < map.walkIn.size(); ++i) {
+        const std::string n = std::to_string(i);
+        starts.emplace_back(Point(world, walkIn, "Start " + n, map.walkIn[i].start));
+        ends.emplace_back(Point(world, walkIn, "End " + n, map.walkIn[i].end));
+        parents.emplace_back(Point(world, walkIn, "Customer " + n, map.walkIn[i].end));
+    }
+
+    // The interface: panels along the top, right and left edges.
+    engine::Object& ui = world.CreateObject("Canvas", &root);
+    ui.SetTag("Canvas");
+    ui.Add<engine::Canvas>();
+    engine::Object& top = theme::Fill(ui, "TopUI");
+    engine::Object& right = theme::Fill(ui, "RightUI");
+    engine::Object& left = theme::Fill(ui, "LeftUI");
+    for (engine::Object* panel : {&top, &right, &left}) panel->SetTag("NoTouch");
+
+    theme::ThemedButton lock = theme::Button(
+        right, "PanLock", theme::ButtonColor::Gold,
+        {glm::vec2(kPanLockSize), {-kPanelMargin - kPanLockSize * 0.5f, kPanelMargin + kPanLockSize * 0.5f}, {1, 0}});
+    lock.label.text = "";
+    engine::Object& icon = theme::Fill(lock.object, "Icon", 12.0f);
+    auto& iconImage = icon.Add<engine::UiImage>();
+    iconImage.preserveAspect = true;
+    iconImage.raycastTarget = false;
+    auto& panLock = lock.object.Add<PanLock>();
+    panLock.panIconButton = iconImage;
+    lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
+
+    // The frame of a building's edit mode, with its confirm and cancel buttons.
+    engine::Object& edit = theme::Fill(ui, "EditMode");
+    engine::Object& mask = theme::Fill(edit, "Mask");
+    mask.SetActive(false);
+    theme::ThemedButton cancel =
+        theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, 60}, {0.5f, 0}});
+    theme::Localise(cancel.label, "close");
+    theme::ThemedButton confirm =
+        theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, 60}, {0.5f, 0}});
+    theme::Localise(confirm.label, "ok");
+    edit.SetActive(false);
+
+    auto& scene = root.Add<MergeBoardScene>();
+    scene.tilemap = board;
+    scene.landTilemap = land;
+    scene.boardFrame = frame;
+    scene.unlockedTilemaps = areas;
+    scene.lockedTilemaps = clouds;
+    scene.mergeItemsLayer = items;
+    scene.buildingsLayer = buildings;
+    scene.selectObject = marker;
+    scene.duplicateBubble = bubble;
+    scene.duplicateBubbleAnimator = bubbleAnim;
+    scene.topUI = {top};
+    scene.rightUI = {right};
+    scene.leftUI = {left};
+    scene.panLock = lock.object;
+    scene.editModeScreen = edit;
+    scene.editModeMask = mask;
+    scene.editModeConfirmBtn = confirm.object;
+    scene.walkInStartPos = starts;
+    scene.walkInEndPos = ends;
+    scene.walkInParent = parents;
+    cancel.press.onClick.push_back([&scene] { scene.CloseEditMode(); });
+    confirm.press.onClick.push_back([&scene] { scene.ConfirmEdit(); });
+    return root;
+}

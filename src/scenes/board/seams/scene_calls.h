@@ -1,0 +1,31 @@
+#pragma once
+// Where the board scene reaches parts of the game that land beside it: the player's
+// locked-item and reset rules, notifications, the store, the tutorial and the walk-in customers. Each call goes
+// to its part once that part is in the build; until then the scene goes on without it, as named below.
+#include <cstdint>
+
+#include "engine/core/object.h"
+#include "player/walk_in_task_pos.h"
+
+namespace later_parts {
+
+// UserMonitor.AddLockedItemsOnAreaUnlock: places the locked items an area brings.
+void AddLockedItemsOnAreaUnlock(std::int32_t area);
+// UserMonitor.ResetUserOnGameReset: the player starts again at the level.
+void ResetUserOnGameReset(std::int32_t level);
+// NotificationManager.Initialize and PurchaseManager.Initialize.
+void InitializeNotifications();
+void InitializePurchases();
+// Tutorial.CheckForTutorials and Tutorial.DisableTutorials around a building's edit mode.
+void CheckForTutorials();
+void DisableTutorials();
+// Makes the walk-in customer of a saved position under its parent, waiting at its place.
+void RestoreWalkInCustomer(std::int32_t position, const WalkInTaskPos& entry, engine::Object& parent);
+// Brings the next random walk-in customer.
+void BringNextCustomer();
+// ModalMonitor.OpenBuildingsStoreModal: the building store on a section, 0 for the one it showed last.
+void OpenBuildingsStore(std::int32_t section);
+// Brings the story customers while the truck is locked.
+void BringAllCustomers();
+
+}  // namespace later_parts

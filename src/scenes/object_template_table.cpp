@@ -1,0 +1,17 @@
+#include "scenes/object_template_table.h"
+
+#include <string>
+
+#include "board/board_templates.h"
+#include "core/item_type.h"
+#include "core/paths/paths.h"
+#include "core/templates/object_templates.h"
+
+namespace scenes {
+
+void RegisterBoardTemplates() {
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
+                              BasicItemTemplate);
+}
+
+}  // namespace scenes
