@@ -29,6 +29,15 @@ for preset in release asan; do
     ctest --preset "$preset" -j "$VM_JOBS" || failed+=("tests of $preset")
 done
 
+# VM_FUZZ_SECONDS=N also builds the fuzz targets (clang-16, libFuzzer) and runs each for N seconds.
+if [ -n "${VM_FUZZ_SECONDS:-}" ]; then
+    for target in frames config prefs savegame; do
+        vm_step "fuzzing $target for $VM_FUZZ_SECONDS s"
+        VM_JOBS=$VM_JOBS tools/fuzz/run.sh "$target" "$VM_FUZZ_SECONDS" >"build/fuzz-$target.log" 2>&1 ||
+            failed+=("fuzzing $target (build/fuzz-$target.log)")
+    done
+fi
+
 if [ ${#failed[@]} -gt 0 ]; then
     echo "FAILED: ${failed[*]}"
     exit 1

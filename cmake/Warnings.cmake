@@ -9,3 +9,10 @@ if(VM_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+if(VM_FUZZ)
+    # The game's code carries libFuzzer's coverage hooks and both sanitizers; only the fuzz targets link the
+    # fuzzer's own main (tools/fuzz). Assertions stay on (the preset's flags leave out NDEBUG).
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -10,10 +10,19 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_render_system.h"
 #include "platform/preferences.h"
+#include "router/router.h"
+#include "router/router_options.h"
+#include "scenes/scene_names.h"
+#include "scenes/scenes.h"
 
 namespace app {
 
+namespace {
+constexpr const char* kLoopback = "127.0.0.1";
+}
+
 App::App(AppParts parts) : parts_(std::move(parts)) {
+    if (parts_.startGame) StartEmbeddedRouter();
     world_.SetHost(parts_.host);
     world_.SetDrawing(parts_.draw);
     world_.input().SetScreenSize(parts_.window.PixelSize());
@@ -24,9 +33,24 @@ App::App(AppParts parts) : parts_(std::move(parts)) {
     world_.GetSystem<engine::RenderSystem>();
     world_.GetSystem<engine::UiRenderSystem>();
     SpriteAtlasMonitor::Instance();  // answers the renderer's atlas requests from the first frame
+    if (parts_.startGame) {
+        scenes::RegisterScenes(world_);
+        world_.LoadSceneNow(scenes::kLoadingScene);
+    }
 }
 
 App::~App() = default;
+
+void App::StartEmbeddedRouter() {
+    if (!parts_.host.settings || !parts_.host.settings->routerHost.empty()) return;
+    router_ = std::make_unique<router::Router>(router::EmbeddedRouterOptions(parts_.host.assetFolder), parts_.clock);
+    settings_ = *parts_.host.settings;
+    settings_.routerHost = kLoopback;
+    settings_.routerPort = router_->Port();
+    settings_.routerAltPort = router_->Port();
+    parts_.host.settings = &settings_;
+    spdlog::info("no router set: the game serves itself on port {}", router_->Port());
+}
 
 void App::Handle(const platform::Event& e) {
     engine::Input& in = world_.input();
@@ -60,6 +84,7 @@ void App::Frame() {
     for (const platform::Event& e : parts_.input.PollEvents()) Handle(e);
     if (quit_ || world_.Paused()) return;
     world_.input().SetScreenSize(parts_.window.PixelSize());
+    if (router_) router_->Poll();
     world_.Step(parts_.clock.Seconds());
     if (parts_.draw) parts_.window.Present();
 }

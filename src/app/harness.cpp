@@ -1,5 +1,8 @@
 #include "app/harness.h"
 
+#include <chrono>
+#include <thread>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/render/offscreen_context.h"
@@ -26,6 +29,12 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), window_
     platform::EnsureFolder(options_.dataFolder);
     const auto shipped = options_.assetFolder / platform::kSettingsFileName;
     if (std::filesystem::exists(shipped)) settings_ = platform::LoadSettings(shipped);
+    if (options_.startGame) network_ = std::make_unique<platform::DesktopNetwork>();
+    if (!options_.routerHost.empty()) {
+        settings_.routerHost = options_.routerHost;
+        settings_.routerPort = options_.routerPort;
+        settings_.routerAltPort = options_.routerAltPort;
+    }
     Start();
 }
 
@@ -39,13 +48,14 @@ void Harness::Start() {
     host.clock = &clock_;
     host.device = &device_;
     host.preferences = preferences_.get();
+    host.network = network_.get();
     host.analytics = analytics_.get();
     host.attribution = attribution_.get();
     host.settings = &settings_;
     host.dataFolder = options_.dataFolder;
     host.assetFolder = options_.assetFolder;
     host.seed = options_.seed;
-    app_ = std::make_unique<App>(AppParts{clock_, input_, window_, host, false});
+    app_ = std::make_unique<App>(AppParts{clock_, input_, window_, host, false, options_.startGame});
 }
 
 void Harness::Push(platform::Event e) {
@@ -55,8 +65,22 @@ void Harness::Push(platform::Event e) {
 void Harness::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         clock_.Advance(1.0 / options_.framesPerSecond);
+        if (eachFrame_) eachFrame_();
         app_->Frame();
     }
+}
+
+bool Harness::RunUntil(const std::function<bool()>& done, double seconds) {
+    constexpr auto kPatience = std::chrono::seconds(90);
+    constexpr auto kBreath = std::chrono::microseconds(300);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const int most = static_cast<int>(seconds * options_.framesPerSecond + 0.5);
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= most || std::chrono::steady_clock::now() > deadline) return false;
+        Frames(1);
+        std::this_thread::sleep_for(kBreath);
+    }
+    return true;
 }
 
 void Harness::Advance(double seconds) {

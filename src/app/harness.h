@@ -3,11 +3,14 @@
 // sent by hand, a device whose answers the test sets, real files in a data folder of the test's choosing, and no
 // window. It steps the same App the desktop program runs; a restart is a new App on the same data folder.
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <glm/vec2.hpp>
 
 #include "app/app.h"
+#include "platform/desktop/desktop_network.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/local_analytics.h"
 #include "platform/desktop/local_attribution.h"
@@ -25,6 +28,13 @@ struct HarnessOptions {
     glm::ivec2 screen{1140, 640};
     std::uint64_t seed = 1;
     double framesPerSecond = 60.0;
+    // True: the run starts the game on its loading screen, as the program does. False: the run stays empty for
+    // a scene the test builds.
+    bool startGame = false;
+    // The router to talk to over loopback; empty: the game runs its own, as the program does with none set.
+    std::string routerHost;
+    std::uint16_t routerPort = 80;
+    std::uint16_t routerAltPort = 80;
 };
 
 class Harness {
@@ -40,6 +50,11 @@ public:
 
     void Frames(int count);
     void Advance(double seconds);
+    // Runs frames until `done` holds, giving the real sockets a moment between frames; false when it did not
+    // hold within `seconds` of game time or a generous real time.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 60.0);
+    // Runs before every frame, as long as the harness lives: a router of the test's own is polled here.
+    void EachFrame(std::function<void()> hook) { eachFrame_ = std::move(hook); }
 
     // Touches, in screen pixels from the bottom-left corner. Each takes the frames a finger would.
     void Press(glm::vec2 at, int finger = 1);
@@ -66,11 +81,13 @@ private:
     platform::ScriptedInput input_;
     platform::HeadlessWindow window_;
     platform::StubDevice device_;
-    platform::Settings settings_;  // the shipped settings, when the asset folder has them
+    std::unique_ptr<platform::DesktopNetwork> network_;  // real sockets, for a run that starts the game
+    platform::Settings settings_;                        // the shipped settings, when the asset folder has them
     std::unique_ptr<platform::FilePreferences> preferences_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalAttribution> attribution_;
     std::unique_ptr<App> app_;
+    std::function<void()> eachFrame_;
 };
 
 }  // namespace app

@@ -10,6 +10,10 @@
 // the animator that lifts it while a drag points at its match and pops it when a merge makes it.
 engine::Object& BasicItemTemplate(engine::World& world);
 
+// A house or community: its foundation and picture, its building site, the tiles of move mode, the build popup
+// with its skip button, the progress dial and the sparks of its opening.
+engine::Object& BuildingItemTemplate(engine::World& world);
+
 // The board camera, tagged for the items and the interface to find, opening where the map says and kept on the
 // map's ground.
 engine::Object& BoardCameraTemplate(engine::World& world, const BoardMap& map);

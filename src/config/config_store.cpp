@@ -175,6 +175,76 @@ std::shared_ptr<const Record> ConfigStore::Read(const ConfigFile& file, Convert 
     return std::make_shared<const Record>(std::move(loaded->record));
 }
 
+bool ConfigStore::IsSoundFile(ConfigType type, std::vector<std::uint8_t> bytes, std::string& why) {
+    switch (type) {
+        case ConfigType::BasicItem:
+        case ConfigType::ProduceSpawner:
+        case ConfigType::Chests:
+        case ConfigType::Consumables:
+            return Load<packets::MergeItemConfigsFBS, std::vector<ChainConfig>>(
+                       std::move(bytes), type, FbsToStruct::GetMergeItemsConfigFromFBS, why)
+                .has_value();
+        case ConfigType::BuildingsConfig:
+            return Load<packets::BuildingsConfigFBS, BuildingsConfig>(std::move(bytes), type,
+                                                                      FbsToStruct::GetBuildingsConfigFromFbs, why)
+                .has_value();
+        case ConfigType::SellItemConfig:
+            return Load<packets::SellItemConfigFBS, SellItemConfig>(std::move(bytes), type,
+                                                                    FbsToStruct::GetSellItemConfigFromFbs, why)
+                .has_value();
+        case ConfigType::XpLevelConfig:
+            return Load<packets::XPLevelConfigFBS, XPLevelConfig>(std::move(bytes), type,
+                                                                  FbsToStruct::GetXpLevelConfigFromFbs, why)
+                .has_value();
+        case ConfigType::LockedItemPositionConfig:
+            return Load<packets::LockedItemsPositionConfigFBS, LockedItemsPositionConfig>(
+                       std::move(bytes), type, FbsToStruct::GetLockedItemsPositionConfigFromFbs, why)
+                .has_value();
+        case ConfigType::TaskConfig:
+            return Load<packets::TasksConfigFBS, TasksConfig>(std::move(bytes), type,
+                                                              FbsToStruct::GetTasksConfigFromFbs, why)
+                .has_value();
+        case ConfigType::AuxTaskConfig:
+            return Load<packets::AuxTasksConfigFBS, AuxTasksConfig>(std::move(bytes), type,
+                                                                    FbsToStruct::GetAuxTasksConfigFromFbs, why)
+                .has_value();
+        case ConfigType::CoinShopConfig:
+        case ConfigType::GemShopConfig:
+        case ConfigType::ChestShopConfig:
+            return Load<packets::ShopConfigFBS, ShopConfig>(std::move(bytes), type, FbsToStruct::GetShopConfigFromFbs,
+                                                            why)
+                .has_value();
+        case ConfigType::EnergyBuyConfig:
+            return Load<packets::EnergyBuyConfigFBS, EnergyBuyConfig>(std::move(bytes), type,
+                                                                      FbsToStruct::GetEnergyBuyConfigFromFbs, why)
+                .has_value();
+        case ConfigType::DailyDealsConfig:
+            return Load<packets::DailyDealsConfigFBS, DailyDealsConfig>(std::move(bytes), type,
+                                                                        FbsToStruct::GetDailyDealsConfigFromFbs, why)
+                .has_value();
+        case ConfigType::CaptionsConfig:
+            return Load<packets::CaptionsConfigFBS, CaptionsConfig>(std::move(bytes), type,
+                                                                    FbsToStruct::GetCaptionsConfigFromFbs, why)
+                .has_value();
+        case ConfigType::WalkinTasks:
+            return Load<packets::WalkInTasksConfigFBS, WalkInTasksConfig>(std::move(bytes), type,
+                                                                          FbsToStruct::GetWalkInTasksConfigFromFbs, why)
+                .has_value();
+        case ConfigType::FixedPositionsConfig:
+            return Load<packets::FixedPositionsConfigFBS, FixedPositionsConfig>(
+                       std::move(bytes), type, FbsToStruct::GetFixedPositionsConfigFromFbs, why)
+                .has_value();
+        case ConfigType::CommonInfoConfig:
+            return Load<packets::CommonInfoFBS, CommonInfoConfig>(std::move(bytes), type,
+                                                                  FbsToStruct::GetCommonInfoConfigFromFbs, why)
+                .has_value();
+        case ConfigType::None:
+        case ConfigType::ShopPackages: break;
+    }
+    why = fmt::format("no configuration file is of the kind {}", ConfigTypeName(type));
+    return false;
+}
+
 std::optional<std::vector<std::uint8_t>> ConfigStore::ReadStreamingAsset(const std::filesystem::path& filePath) {
     return platform::ReadFile(filePath);
 }

@@ -75,6 +75,11 @@ public:
     // The bytes of a shipped file; none when it is missing or cannot be read.
     static std::optional<std::vector<std::uint8_t>> ReadStreamingAsset(const std::filesystem::path& filePath);
 
+    // Whether `bytes` make a sound configuration file of kind `type`: it verifies as that kind's table, carries
+    // that kind, converts and keeps the rules of its record; the checks a downloaded copy must pass to be read.
+    // Says in `why` what is wrong.
+    static bool IsSoundFile(ConfigType type, std::vector<std::uint8_t> bytes, std::string& why);
+
     // The version of each file read, by the type it carries; during a version check, the types still to download.
     tsl::ordered_map<ConfigType, std::int32_t> configVersions;
     // The full path of the downloaded copy of each file read, whether or not that copy exists.

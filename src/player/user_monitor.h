@@ -4,8 +4,11 @@
 // the game clock on return from the background, turns XP into levels, and hands out each new level's rewards.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "config/config_type.h"
 #include "config/economy_config.h"
 #include "config/xp_level_config.h"
 #include "core/services/singleton.h"
@@ -57,6 +60,25 @@ public:
 
     UserData* GetUser() const { return userData.get(); }
     void Initialize() {}
+
+    // The exchange with the user service, once a run: at the join acknowledgement the user get goes out with
+    // the local saved game; its answer gives the player's identity and starts the configuration check; on
+    // "configs-synced" the run's player state is made from it.
+    //
+    // Has the user service's messages come here for the rest of the run.
+    static void ListenToUserService();
+    // Each join acknowledgement: the user get until its answer has come; afterwards "ui-gl", and the requests
+    // of the configuration check that are still awaited go out again.
+    void OnRouterAck();
+    void SendUserGet();
+    void SendGetConfig(ConfigType type);
+    // A user-service answer whose payload has verified as the endpoint's answer table.
+    void OnMessage(const std::string& endpoint, std::vector<std::uint8_t> payload);
+    // Makes the run's player state from the kept answer: the server's saved game when it carries one, else a
+    // new player with the wallet, XP and energy the server gives.
+    void InitializeUserOnConfigSync();
+    // The kept user-get answer, a verified UserGetResponseFBS; empty until it has come.
+    std::vector<std::uint8_t> userGetResponse;
 
 protected:
     void Awake() override;

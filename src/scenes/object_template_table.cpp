@@ -12,6 +12,7 @@ namespace scenes {
 void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
+    ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
 }
 
 }  // namespace scenes

@@ -31,6 +31,16 @@ TEST(FilePreferences, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_TRUE(prefs.HasKey("cp"));
 }
 
+TEST(FilePreferences, ATextThatIsNotUtf8SavesWithReplacementCharacters) {
+    TempFolder data;
+    {
+        FilePreferences prefs(data.Path());
+        prefs.SetString("user_id", "u\xb9-1");
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FilePreferences(data.Path()).GetString("user_id", ""), "u\xef\xbf\xbd-1");
+}
+
 TEST(FilePreferences, AGetterOfAnotherTypeOrAMissingKeyGivesTheFallback) {
     TempFolder data;
     FilePreferences prefs(data.Path());

@@ -24,4 +24,25 @@ bool BoardSceneInitialized() {
     return engine::World::Current().ActiveScene() == "MergeBoardScene";
 }
 
+bool& EditingFlag() {
+    static bool exists = false;
+    return exists;
+}
+
+bool EditingBuildingExists() {
+    return EditingFlag();
+}
+
+void NoteEditingBuildingExists(bool exists) {
+    EditingFlag() = exists;
+}
+
+// Until the notifications land, no reminder is kept for a construction.
+void SetLastFactoryInstallationTime(int, std::int32_t, std::int32_t, std::int64_t) {}
+
+// Until the tutorial lands, no step waits on a building.
+bool TakeTutorialFlag(const std::string&) {
+    return false;
+}
+
 }  // namespace board_later_parts

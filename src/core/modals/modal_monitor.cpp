@@ -193,6 +193,25 @@ void ModalMonitor::OpenInfoModal(InfoContext context, const std::string& title, 
         modal->Initialize(context, title, message, buttonText);
 }
 
+void ModalMonitor::OpenLevelUpModal(std::int32_t level) {
+    engine::Object* modal = GetModal(std::string(kLevelUpModal));
+    if (!modal || !forward_calls::InitializeLevelUpModal(*modal, level)) {
+        spdlog::error("* * * the modal {} cannot be opened", kLevelUpModal);
+        return;
+    }
+    ShowModal(*modal, true);
+}
+
+void ModalMonitor::OpenBuyEnergyModal() {
+    engine::Object* modal = GetModal(std::string(kBuyEnergyModal));
+    if (!modal || !forward_calls::IsBuyEnergyModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kBuyEnergyModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeBuyEnergyModal(*modal);
+}
+
 void ModalMonitor::OpenCaptionsModal(const std::string& sceneName) {
     if (ZRPlayerPrefs::GetBool(sceneName)) return;
     if (!forward_calls::HasCaptionScene(sceneName)) {

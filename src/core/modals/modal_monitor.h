@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view kConfirmationModal = "ConfirmationModal";
     static constexpr std::string_view kGameResetModal = "GameResetModal";
     static constexpr std::string_view kInfoModal = "InfoModal";
+    // The interface's modals that the foundation opens.
+    static constexpr std::string_view kLevelUpModal = "LevelUpModal";
+    static constexpr std::string_view kBuyEnergyModal = "BuyEnergyModal";
     // The story's modals.
     static constexpr std::string_view kCaptionsModal = "CaptionsModal";
     static constexpr std::string_view kCutsceneModal = "CutsceneModal";
@@ -67,6 +70,11 @@ public:
                             const std::string& positiveButtonText, const std::string& negativeButtonText);
     void OpenInfoModal(InfoContext context, const std::string& title, const std::string& message,
                        const std::string& buttonText);
+
+    // The level-up celebration of `level`, made ready before it shows.
+    void OpenLevelUpModal(std::int32_t level);
+    // The energy purchase, made ready once it shows.
+    void OpenBuyEnergyModal();
 
     // The captions of a story scene, each scene once: a scene whose preference flag is set shows nothing, and
     // opening one sets the flag (written by the next flush of the preferences). A scene that the captions

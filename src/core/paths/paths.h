@@ -23,6 +23,7 @@ inline constexpr std::string_view BG_CLIP = "Audio/Clips/bg";
 inline constexpr std::string_view BUBBLE_BURST_CLIP = "Audio/Clips/bubble_burst";
 inline constexpr std::string_view COLLECT_CLIP = "Audio/Clips/coin_gem_xp_collect";
 inline constexpr std::string_view TAP_CLIP = "Audio/Clips/tap";
+inline constexpr std::string_view LEVEL_UP = "Audio/Clips/level_up";
 inline constexpr std::string_view CLEANING_CLIP = "Audio/Clips/cleaning";
 inline constexpr std::string_view TRUCK_CLIP = "Audio/Clips/truck";
 inline constexpr std::string_view TIMER_SKIP_CLIP = "Audio/Clips/timer_skip";

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/text/utf8.h"
+
 namespace prefs_text {
 
 namespace {
@@ -139,6 +141,14 @@ std::optional<Table> Read(std::string_view text) {
         table[Unescape(fields[0])] = std::move(*value);
     }
     return table;
+}
+
+std::optional<Table> ReadStored(std::string_view stored) {
+    const std::string valid = engine::ValidUtf8(stored);
+    std::string_view text = valid;
+    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return Read(text);
 }
 
 }  // namespace prefs_text

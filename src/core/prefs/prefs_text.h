@@ -32,4 +32,9 @@ std::string Write(const Table& table);
 // A key met twice keeps its last value.
 std::optional<Table> Read(std::string_view text);
 
+// Read, of the text as a preference file holds it: UTF-8, in which a byte that forms no character reads as
+// U+FFFD, as everything the store writes must encipher and decipher again; one line feed at its end, and a
+// carriage return before that, are dropped first.
+std::optional<Table> ReadStored(std::string_view text);
+
 }  // namespace prefs_text

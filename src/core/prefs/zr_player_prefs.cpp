@@ -36,13 +36,6 @@ prefs_cipher::Key BuildKey() {
     return key;
 }
 
-// Drops one line feed at the end, and then one carriage return before it.
-std::string_view WithoutLineEnd(std::string_view text) {
-    if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    return text;
-}
-
 void Load(PrefsState& state) {
     const auto& dataFolder = run_host::Current().dataFolder;
     state.fileName = dataFolder / ZRPlayerPrefs::kPlainFileName;
@@ -59,7 +52,7 @@ void Load(PrefsState& state) {
         serializedInput = platform::ReadTextFile(state.fileName).value_or("");
     }
     if (serializedInput.empty()) return;
-    if (auto table = prefs_text::Read(WithoutLineEnd(serializedInput)))
+    if (auto table = prefs_text::ReadStored(serializedInput))
         state.playerPrefsHashtable = std::move(*table);
     else
         spdlog::warn("* * * ZRPlayerPrefs: the stored preferences do not read; starting empty");

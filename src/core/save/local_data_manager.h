@@ -35,6 +35,9 @@ public:
     // logged and the file's saved game, when one is held, is decoded instead. Answers whether a saved game was
     // decoded; when not, the player starts afresh.
     bool UpdateLocalGamePlayData(std::span<const std::uint8_t> bytes);
+    // The server holds no saved game of this player: none is held any more either, so the board starts a new
+    // game. The file stays, and is kept beside before the first save replaces it.
+    void ForgetGamePlayData() { gamePlayData_.reset(); }
 
     // Encodes the whole player state and replaces the file with it. False, logged, when there is no player state
     // or the file could not be replaced; the old file then stays as it was.

@@ -14,6 +14,8 @@
 #include "player/save/user_fbs_to_struct.h"
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
+#include "ui/energy/buy_energy_modal.h"
+#include "ui/level_up/level_up_modal.h"
 #include "ui/story/captions_modal.h"
 #include "ui/story/cutscene_modal.h"
 
@@ -61,6 +63,19 @@ std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes)
     return UserFbsToStruct::GetUserDataFromBytes(*monitor->userData, bytes);
 }
 
+bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level) {
+    LevelUpModal* levelUp = modal.Get<LevelUpModal>();
+    if (levelUp) levelUp->Initialize(level);
+    return levelUp != nullptr;
+}
+bool IsBuyEnergyModal(const engine::Object& modal) {
+    return modal.Get<BuyEnergyModal>() != nullptr;
+}
+bool InitializeBuyEnergyModal(engine::Object& modal) {
+    BuyEnergyModal* energy = modal.Get<BuyEnergyModal>();
+    if (energy) energy->Initialize();
+    return energy != nullptr;
+}
 bool HasCaptionScene(const std::string& sceneName) {
     ConfigMonitor* configs = ConfigMonitor::Instance();
     const auto captions = configs ? configs->GetCaptionsConfig() : nullptr;

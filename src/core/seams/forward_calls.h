@@ -36,6 +36,14 @@ std::optional<std::vector<std::uint8_t>> EncodeSavedGame();
 // verify or there is no player state.
 std::optional<std::int32_t> DecodeSavedGame(std::span<const std::uint8_t> bytes);
 
+// The interface's modals, which the modal stack opens by name. Each answers false when the object is not that
+// modal.
+// LevelUpModal.Initialize(level).
+bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level);
+bool IsBuyEnergyModal(const engine::Object& modal);
+// BuyEnergyModal.Initialize().
+bool InitializeBuyEnergyModal(engine::Object& modal);
+
 // The story's modals, which the modal stack opens by name.
 // Whether ConfigMonitor's captions configuration holds the scene.
 bool HasCaptionScene(const std::string& sceneName);

@@ -88,7 +88,10 @@ bool FilePreferences::Save() {
     for (const auto& [key, value] : values_) {
         std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
     }
-    if (!ReplaceFile(file_, root.dump(2) + "\n")) return false;
+    // JSON is UTF-8: a text from outside (a server's user id) with bytes that form no character keeps U+FFFD in
+    // their place rather than failing the save.
+    const std::string text = root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!ReplaceFile(file_, text + "\n")) return false;
     changed_ = false;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The plain preference store kept as one JSON file in the data folder, replaced whole on Save.
-// A missing or damaged file gives an empty store.
+// A missing or damaged file gives an empty store. Texts are saved as UTF-8, a byte that forms no character as U+FFFD.
 #include <filesystem>
 #include <map>
 #include <variant>

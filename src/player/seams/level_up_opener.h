@@ -1,6 +1,5 @@
 #pragma once
-// Where the player's rules reach the level-up modal, which stands later in the build. Replaced by the modal
-// opener when the modal lands.
+// Where the player's rules reach the level-up modal, which stands later in the build: through the modal stack.
 #include <cstdint>
 
 namespace later_parts {

@@ -7,11 +7,13 @@
 #include "scenes/board/merge_board_scene.h"
 #include "scenes/board/merge_board_scene_template.h"
 #include "scenes/object_template_table.h"
+#include "ui/ui_templates.h"
 
 namespace scenes {
 
 void RegisterBoardScene(engine::World& world) {
     RegisterBoardTemplates();
+    RegisterUiTemplates();
     world.RegisterScene(MergeBoardScene::kSceneName, [](engine::World& w) {
         const BoardMap* map = BoardMap::Shipped();
         if (!map) {

@@ -16,6 +16,8 @@
 #include "engine/tilemap/tilemap_renderer.h"
 #include "engine/ui/canvas.h"
 #include "scenes/board/merge_board_scene.h"
+#include "town/town_templates.h"
+#include "ui/hud/hud_template.h"
 
 namespace {
 
@@ -200,6 +202,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     engine::Object& right = theme::Fill(ui, "RightUI");
     engine::Object& left = theme::Fill(ui, "LeftUI");
     for (engine::Object* panel : {&top, &right, &left}) panel->SetTag("NoTouch");
+    engine::Object& hud = BuildHud(world, top);
 
     theme::ThemedButton lock = theme::Button(
         right, "PanLock", theme::ButtonColor::Gold,
@@ -212,6 +215,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     auto& panLock = lock.object.Add<PanLock>();
     panLock.panIconButton = iconImage;
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
+
+    engine::Object& population = PopulationInfoTemplate(world, top);
 
     // The frame of a building's edit mode, with its confirm and cancel buttons.
     engine::Object& edit = theme::Fill(ui, "EditMode");
@@ -237,9 +242,11 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.duplicateBubble = bubble;
     scene.duplicateBubbleAnimator = bubbleAnim;
     scene.topUI = {top};
+    scene.coinsHUD = hud.Find("CoinsHUD");
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;
+    scene.populationInfo = population;
     scene.editModeScreen = edit;
     scene.editModeMask = mask;
     scene.editModeConfirmBtn = confirm.object;

@@ -91,6 +91,19 @@ TEST_F(Prefs, ThePlainFileIsReadOnlyWithoutAnEncipheredOneAndItsLineEndIsDropped
     EXPECT_EQ(ZRPlayerPrefs::GetString("name"), "Ann");
 }
 
+TEST_F(Prefs, APlainFileWithBytesThatAreNotUtf8KeepsItsEntriesOnceEnciphered) {
+    // Enciphered text must be UTF-8 to decipher again: a stray byte would lose the whole store at the next start.
+    Write(Plain(), "na\x80me : caf\xe9 : System.String ; lang : 2 : System.Int32");
+    run.Restart();
+    EXPECT_EQ(ZRPlayerPrefs::GetString("na\xef\xbf\xbdme"), "caf\xef\xbf\xbd") << "each stray byte reads as U+FFFD";
+    ZRPlayerPrefs::SetInt("lang", 3);
+    ZRPlayerPrefs::Flush();
+    run.Restart();
+    EXPECT_TRUE(ZRPlayerPrefs::WasReadPlayerPrefsFileEncrypted());
+    EXPECT_EQ(ZRPlayerPrefs::GetInt("lang"), 3);
+    EXPECT_EQ(ZRPlayerPrefs::GetString("na\xef\xbf\xbdme"), "caf\xef\xbf\xbd");
+}
+
 TEST_F(Prefs, UnreadableFilesGiveAnEmptyStore) {
     struct Case {
         const char* what;
