@@ -4,7 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
-// Fills the run's template table with the interface's modals. Templates belong to a run: every run registers them.
+// Fills the run's template table with the interface's modals, the story's among them. Templates belong to a run: every
+// run registers them.
 void RegisterUiTemplates();
 
 // The level-up celebration: rays behind a cream panel, the level on a big star, the chests and buildings of the

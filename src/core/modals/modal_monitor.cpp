@@ -9,6 +9,7 @@
 #include "core/modals/game_reset_modal.h"
 #include "core/modals/info_modal.h"
 #include "core/paths/paths.h"
+#include "core/prefs/zr_player_prefs.h"
 #include "core/run_host.h"
 #include "core/seams/forward_calls.h"
 #include "core/templates/object_templates.h"
@@ -209,4 +210,31 @@ void ModalMonitor::OpenBuyEnergyModal() {
     }
     ShowModal(*modal, true);
     forward_calls::InitializeBuyEnergyModal(*modal);
+}
+
+void ModalMonitor::OpenCaptionsModal(const std::string& sceneName) {
+    if (ZRPlayerPrefs::GetBool(sceneName)) return;
+    if (!forward_calls::HasCaptionScene(sceneName)) {
+        spdlog::warn("* * * the captions have no scene {}: skipped", sceneName);
+        return;
+    }
+    engine::Object* modal = GetModal(std::string(kCaptionsModal));
+    if (!modal || !forward_calls::IsCaptionsModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kCaptionsModal);
+        return;
+    }
+    ZRPlayerPrefs::SetBool(sceneName, true);
+    ShowModal(*modal, true);
+    spdlog::info("opening captionModal with sceneName {}", sceneName);
+    forward_calls::InitializeCaptionsModal(*modal, sceneName);
+}
+
+void ModalMonitor::OpenCutSceneModal() {
+    engine::Object* modal = GetModal(std::string(kCutsceneModal));
+    if (!modal || !forward_calls::IsCutsceneModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kCutsceneModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeCutsceneModal(*modal);
 }

@@ -28,6 +28,9 @@ public:
     // The interface's modals that the foundation opens.
     static constexpr std::string_view kLevelUpModal = "LevelUpModal";
     static constexpr std::string_view kBuyEnergyModal = "BuyEnergyModal";
+    // The story's modals.
+    static constexpr std::string_view kCaptionsModal = "CaptionsModal";
+    static constexpr std::string_view kCutsceneModal = "CutsceneModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -72,6 +75,13 @@ public:
     void OpenLevelUpModal(std::int32_t level);
     // The energy purchase, made ready once it shows.
     void OpenBuyEnergyModal();
+
+    // The captions of a story scene, each scene once: a scene whose preference flag is set shows nothing, and
+    // opening one sets the flag (written by the next flush of the preferences). A scene that the captions
+    // configuration lacks is logged and skipped, its flag left unset.
+    void OpenCaptionsModal(const std::string& sceneName);
+    // The opening story, from its first slide.
+    void OpenCutSceneModal();
 
 protected:
     void Awake() override;

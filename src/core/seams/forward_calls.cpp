@@ -5,6 +5,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "board/tile_monitor.h"
+#include "config/config_monitor.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "net/network_manager.h"
@@ -15,6 +16,8 @@
 #include "schema/game_play_data_generated.h"
 #include "ui/energy/buy_energy_modal.h"
 #include "ui/level_up/level_up_modal.h"
+#include "ui/story/captions_modal.h"
+#include "ui/story/cutscene_modal.h"
 
 namespace forward_calls {
 
@@ -72,6 +75,23 @@ bool InitializeBuyEnergyModal(engine::Object& modal) {
     BuyEnergyModal* energy = modal.Get<BuyEnergyModal>();
     if (energy) energy->Initialize();
     return energy != nullptr;
+}
+bool HasCaptionScene(const std::string& sceneName) {
+    ConfigMonitor* configs = ConfigMonitor::Instance();
+    const auto captions = configs ? configs->GetCaptionsConfig() : nullptr;
+    return captions && captions->scenes.contains(sceneName);
+}
+bool IsCaptionsModal(const engine::Object& modal) {
+    return modal.Get<CaptionsModal>() != nullptr;
+}
+void InitializeCaptionsModal(engine::Object& modal, const std::string& sceneName) {
+    if (CaptionsModal* captions = modal.Get<CaptionsModal>()) captions->Initialize(sceneName);
+}
+bool IsCutsceneModal(const engine::Object& modal) {
+    return modal.Get<CutsceneModal>() != nullptr;
+}
+void InitializeCutsceneModal(engine::Object& modal) {
+    if (CutsceneModal* cutscene = modal.Get<CutsceneModal>()) cutscene->Initialize();
 }
 
 }  // namespace forward_calls

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,5 +43,15 @@ bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level);
 bool IsBuyEnergyModal(const engine::Object& modal);
 // BuyEnergyModal.Initialize().
 bool InitializeBuyEnergyModal(engine::Object& modal);
+
+// The story's modals, which the modal stack opens by name.
+// Whether ConfigMonitor's captions configuration holds the scene.
+bool HasCaptionScene(const std::string& sceneName);
+bool IsCaptionsModal(const engine::Object& modal);
+// CaptionsModal.Initialize(sceneName).
+void InitializeCaptionsModal(engine::Object& modal, const std::string& sceneName);
+bool IsCutsceneModal(const engine::Object& modal);
+// CutsceneModal.Initialize().
+void InitializeCutsceneModal(engine::Object& modal);
 
 }  // namespace forward_calls
