@@ -88,9 +88,14 @@ TEST(Startup, ARouterThatGoesAwayIsJoinedAgainWithoutASecondUserGet) {
     run.StartRouter();
     run.StopRouter();  // the port is known, nothing listens yet
     app::Harness& game = run.Start();
-    game.Advance(StartupRun::kSplashAndConnect + 4.0);
+    // The refused connections come back from the sockets in real time: the frames take breaths between them.
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            auto* link = run.Link();
+            return link && link->ReconnectCount() >= 3;
+        },
+        StartupRun::kSplashAndConnect + 4.0));
     ASSERT_NE(run.Link(), nullptr);
-    EXPECT_GE(run.Link()->ReconnectCount(), 3);
     EXPECT_FALSE(run.ReachedBoard());
 
     run.StartRouterAgain();
