@@ -29,6 +29,7 @@
 #include "engine/ui/label.h"
 #include "platform/files.h"
 #include "player/user_monitor.h"
+#include "support/screen_shots.h"
 #include "ui/hud/hud_template.h"
 #include "ui/ui_templates.h"
 
@@ -86,23 +87,11 @@ public:
     }
     void Tap(std::string_view root, std::string_view path) { harness_.Tap(OnScreen(Part(root, path)).Center()); }
 
-    bool Shot(const std::string& name) {
-        const char* chosen = std::getenv("VM_SHOTS");
-        const auto folder = chosen && *chosen ? std::filesystem::path(chosen)
-                                              : std::filesystem::path(::testing::TempDir()) / "hud-shots";
-        std::filesystem::create_directories(folder);
-        const bool drawn = harness_.Screenshot(folder / (name + ".png"));
-        engine::testing_support::PinLoadedLibraries();
-        return drawn;
-    }
+    bool Shot(const std::string& name) { return testing_support::WriteShot(harness_, "hud-shots", name); }
 
 private:
     static std::filesystem::path Folder(const std::string& name) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "hud" /
-                         (std::string(test->test_suite_name()) + "." + test->name() + "." + name);
-        std::filesystem::remove_all(dir);
-        return dir;
+        return testing_support::FreshTestFolder("hud", name);
     }
 
     // A grass field under the interface canvas, the HUD on it, the back key and the modal layer.

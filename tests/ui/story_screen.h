@@ -30,6 +30,7 @@
 #include "engine/ui/label.h"
 #include "player/analytics/analytics_event_manager.h"
 #include "player/user_monitor.h"
+#include "support/screen_shots.h"
 #include "ui/story/story_templates.h"
 
 class StoryScreen {
@@ -87,23 +88,11 @@ public:
         return count;
     }
 
-    bool Shot(const std::string& name) {
-        const char* chosen = std::getenv("VM_SHOTS");
-        const auto folder = chosen && *chosen ? std::filesystem::path(chosen)
-                                              : std::filesystem::path(::testing::TempDir()) / "story-shots";
-        std::filesystem::create_directories(folder);
-        const bool drawn = harness_.Screenshot(folder / (name + ".png"));
-        engine::testing_support::PinLoadedLibraries();
-        return drawn;
-    }
+    bool Shot(const std::string& name) { return testing_support::WriteShot(harness_, "story-shots", name); }
 
 private:
     static std::filesystem::path Folder(const std::string& name) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "story" /
-                         (std::string(test->test_suite_name()) + "." + test->name() + "." + name);
-        std::filesystem::remove_all(dir);
-        return dir;
+        return testing_support::FreshTestFolder("story", name);
     }
 
     void Start() {

@@ -24,6 +24,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "platform/files.h"
+#include "support/screen_shots.h"
 
 class DialogScreen {
 public:
@@ -63,28 +64,13 @@ public:
     void Tap(std::string_view modal, std::string_view path) { harness_.Tap(OnScreen(Part(modal, path)).Center()); }
 
     // Writes the next frame; false when no drawing context can be had here.
-    bool Shot(const std::string& name) {
-        const auto png = ShotFolder() / (name + ".png");
-        std::filesystem::create_directories(png.parent_path());
-        const bool drawn = harness_.Screenshot(png);
-        engine::testing_support::PinLoadedLibraries();  // so the leak checker can name the driver's blocks
-        return drawn;
-    }
+    bool Shot(const std::string& name) { return testing_support::WriteShot(harness_, "dialog-shots", name); }
 
     int touchesBehind = 0;
 
 private:
     static std::filesystem::path Folder(const std::string& name) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "dialogs" /
-                         (std::string(test->test_suite_name()) + "." + test->name() + "." + name);
-        std::filesystem::remove_all(dir);
-        return dir;
-    }
-    static std::filesystem::path ShotFolder() {
-        const char* chosen = std::getenv("VM_SHOTS");
-        return chosen && *chosen ? std::filesystem::path(chosen)
-                                 : std::filesystem::path(::testing::TempDir()) / "dialog-shots";
+        return testing_support::FreshTestFolder("dialogs", name);
     }
 
     // The board's own canvas, a grass field that counts touches, the back key and the modal layer.
