@@ -201,6 +201,21 @@ TEST(Startup, APanelThatShowsBeforeTheSyncHoldsTheBoardBack) {
     EXPECT_EQ(run.CountEvent("scene_load"), 0);
 }
 
+TEST(Startup, APanelThatShowsInTheFrameOfTheSyncHoldsTheBoardBack) {
+    StartupRun run;
+    app::Harness& game = run.Start();
+    EventDataErrorInfoCode forcedUpdate;
+    forcedUpdate.code = ErrorInfoCode::ForceUpdate;
+    // Heard after the loading screen's own listener, which has asked for the board by then.
+    engine::Connection sameFrame = EventMonitor::Instance()->Listen(
+        events::ConfigsSynced, [&] { EventMonitor::Instance()->TriggerEvent(events::ShowErrorInfo, forcedUpdate); });
+    ASSERT_TRUE(game.RunUntil([&] { return run.Player() != nullptr; }));
+    game.Advance(2.0);
+    EXPECT_FALSE(run.ReachedBoard());
+    ASSERT_NE(run.Loading(), nullptr);
+    EXPECT_TRUE(run.Loading()->errorPanel->ActiveSelf());
+}
+
 }  // namespace
 
 namespace {

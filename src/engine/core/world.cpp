@@ -230,6 +230,12 @@ std::shared_ptr<SceneLoad> World::LoadScene(std::string name) {
     return pendingLoad_;
 }
 
+bool World::CancelSceneLoad() {
+    if (!pendingLoad_) return false;
+    pendingLoad_.reset();
+    return true;
+}
+
 SceneHost& World::Scene() {
     if (SceneHost* host = sceneHost_.Get()) return *host;
     Object& o = CreateObject("Scene");

@@ -60,7 +60,9 @@ public:
     // Scenes: a name and the function that builds its objects.
     void RegisterScene(std::string name, std::function<void(World&)> build);
     std::shared_ptr<SceneLoad> LoadScene(std::string name);  // takes effect at the end of this frame
-    void LoadSceneNow(std::string name);                     // for start-up and tests, outside a frame
+    // Drops a load asked for in this frame that has not yet taken effect. Answers whether there was one.
+    bool CancelSceneLoad();
+    void LoadSceneNow(std::string name);  // for start-up and tests, outside a frame
     const std::string& ActiveScene() const { return activeScene_; }
     Signal<const std::string&>& SceneChanged() { return sceneChanged_; }
     // The component that owns what must outlive its starter but not the scene: routines and tweens given

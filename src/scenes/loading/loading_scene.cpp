@@ -157,6 +157,7 @@ void LoadingScene::OnUserGet() {
 }
 
 engine::Routine LoadingScene::SceneLoad() {
+    if (errorInfoCode != ErrorInfoCode::None) co_return;
     LogEvent("scene_load");
     spdlog::info("* * * loading {}", scenes::kMergeBoardScene);
     boardLoad_ = world().LoadScene(scenes::kMergeBoardScene);
@@ -182,6 +183,12 @@ void LoadingScene::LogSceneLoaded() {
 
 void LoadingScene::OnError(const EventDataErrorInfoCode& info) {
     errorInfoCode = info.code;
+    if (errorInfoCode != ErrorInfoCode::None && boardLoad_ && !boardLoad_->done && world().CancelSceneLoad()) {
+        // The sync came in the same frame: the board asked for is not built past the panel.
+        spdlog::warn("* * * the board is not loaded past the error panel");
+        StopAllRoutines();
+        boardLoad_.reset();
+    }
     const PanelTexts* texts = TextsFor(errorInfoCode);
     if (!texts || !errorPanel) return;
     if (errorTitle) errorTitle->SetText(texts->title);
