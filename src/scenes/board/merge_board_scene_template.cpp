@@ -18,6 +18,7 @@
 #include "orders/orders_templates.h"
 #include "orders/task_drawer_button.h"
 #include "scenes/board/merge_board_scene.h"
+#include "scenes/board/town_scenery_template.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
 
@@ -126,6 +127,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     engine::Tilemap& ground = GridMap(world, mapRoot, "Ground", map);
     Meadow(ground, map);
+    TownSceneryTemplate(world, mapRoot, ground, map);
     auto& groundRend = ground.object().Add<engine::TilemapRenderer>();
     groundRend.sortingLayer = kGroundLayer;
 
