@@ -61,8 +61,11 @@ bool RestoreCustomer(const WalkInPlaces& places, std::int32_t position) {
     const WalkInTaskPos entry = *slot->second;
     WalkInCustomer* customer = WalkInCustomer::Make(*holder);
     if (!customer ||
-        !customer->Initialize(entry.taskID.batchID, entry.taskID.taskID, places, "", position, entry.characterName))
+        !customer->Initialize(entry.taskID.batchID, entry.taskID.taskID, places, "", position, entry.characterName)) {
+        // No order could be had for it: the place is free again rather than held by nobody.
+        user->npcByWalkInPosition[position] = std::nullopt;
         return false;
+    }
     customer->SetIdle();
     return true;
 }

@@ -28,9 +28,11 @@ constexpr float kBubbleHeight = 70.0f;
 constexpr float kBubbleEdge = 18.0f;
 constexpr float kBubbleTick = 22.0f;
 constexpr float kTailHeight = 18.0f;
+constexpr float kBubbleTailAt = 0.3f;  // of the bubble's width, from its left: it leans into the view
 
 // The menu, in design pixels.
 constexpr glm::vec2 kMenuSize{290.0f, 214.0f};
+constexpr float kMenuTailAt = 0.14f;  // of the panel's width, from its left
 constexpr float kWell = 68.0f;
 constexpr float kWellStep = 84.0f;
 constexpr float kWellPicture = 56.0f;
@@ -39,7 +41,7 @@ constexpr float kItemsTop = 50.0f;
 constexpr float kSeparatorTop = 94.0f;
 constexpr float kRewardsTop = 118.0f;
 constexpr float kRewardIcon = 30.0f;
-constexpr float kRewardTextSize = 22.0f;
+constexpr float kRewardTextSize = 28.0f;
 // The button row is laid out four times finer than the rest: "Deliver" spans 1000 of its units alone and 600 beside
 // "Skip".
 constexpr float kRowScale = 0.25f;
@@ -85,6 +87,7 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
     canvasObject.transform().SetLocalPosition({0.0f, kCanvasLift, 0.0f});
     canvasObject.transform().SetLocalScale(glm::vec3(kCanvasScale, kCanvasScale, 1.0f));
     canvasObject.transform().SetSizeDelta(kMenuSize);
+    canvasObject.transform().SetPivot({0.5f, 0.0f});  // the bubble and the menu rise from the lift
     auto& canvas = canvasObject.Add<engine::Canvas>();
     canvas.mode = engine::CanvasMode::World;
     canvas.sortingLayer = "ItemsHover";
@@ -96,14 +99,14 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
     // The bubble: the wanted items on a white tooltip, its tail pointing down at the head.
     engine::Object& bubble = theme::Place(
         canvasObject, "Bubble", {{kBubbleEdge * 2.0f + kBubbleStep, kBubbleHeight}, {0.0f, 0.0f}, {0.5f, 0.0f}});
-    bubble.transform().SetPivot({0.5f, 0.0f});
+    bubble.transform().SetPivot({kBubbleTailAt, 0.0f});
     bubble.transform().SetAnchoredPosition({0.0f, kTailHeight});
     engine::UiImage& bubbleBack = bubble.Add<engine::UiImage>();
     bubbleBack.sprite = engine::SpriteRef("ui/tooltip");
     bubbleBack.type = engine::ImageType::Sliced;
     bubbleBack.borderScale = 0.7f;
     bubbleBack.raycastTarget = false;
-    Picture(bubble, "Tail", {{28.0f, kTailHeight + 4.0f}, {0.0f, 4.0f}, {0.5f, 0.0f}}, "ui/tooltip_tail")
+    Picture(bubble, "Tail", {{28.0f, kTailHeight + 4.0f}, {0.0f, 4.0f}, {kBubbleTailAt, 0.0f}}, "ui/tooltip_tail")
         .transform()
         .SetPivot({0.5f, 1.0f});
     std::array<engine::Handle<engine::Object>, kSlots> bubbleSlots{};
@@ -136,10 +139,11 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
     engine::Object& menu = theme::Place(canvasObject, "Menu", {kMenuSize, {0.0f, 0.0f}, {0.5f, 0.0f}});
     menu.transform().SetPivot({0.5f, 0.0f});
     customer.menu = menu;
+    // The waiting places stand at the left edge of the view, so the panel opens to the right of its tail.
     engine::Object& panel = theme::Place(menu, "Panel", {kMenuSize, {0.0f, kTailHeight}, {0.5f, 0.0f}});
-    panel.transform().SetPivot({0.5f, 0.0f});
+    panel.transform().SetPivot({kMenuTailAt, 0.0f});
     theme::Panel(panel);
-    Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {0.0f, 6.0f}, {0.5f, 0.0f}}, "ui/tooltip_tail")
+    Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {0.0f, 6.0f}, {kMenuTailAt, 0.0f}}, "ui/tooltip_tail")
         .transform()
         .SetPivot({0.5f, 1.0f});
     auto& scaler = panel.Add<WorldUIScaler>();
@@ -188,7 +192,7 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
         const float x = i == 0 ? -62.0f : 62.0f;
         Picture(rewards, i == 0 ? "XpIcon" : "CoinIcon", {glm::vec2(kRewardIcon), {x - 30.0f, 0.0f}}, kinds[i].first);
         engine::Label& amount =
-            theme::Text(rewards, i == 0 ? "Xp" : "Coins", theme::TextRole::Number, {{70.0f, 30.0f}, {x + 18.0f, 0.0f}});
+            theme::Text(rewards, i == 0 ? "Xp" : "Coins", theme::TextRole::Number, {{76.0f, 36.0f}, {x + 20.0f, 0.0f}});
         amount.style.size = kRewardTextSize;
         *kinds[i].second = amount;
     }
