@@ -6,6 +6,8 @@
 #include "core/item_type.h"
 #include "core/paths/paths.h"
 #include "core/templates/object_templates.h"
+#include "town/customers/walk_in_customer.h"
+#include "town/town_templates.h"
 
 namespace scenes {
 
@@ -13,6 +15,7 @@ void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
+    ObjectTemplates::Register(std::string(WalkInCustomer::kTemplatePath), WalkInCustomerTemplate);
 }
 
 }  // namespace scenes

@@ -7,3 +7,7 @@
 // bar that the scene shows from the third level; the counters live on a holder that stays active, so that they
 // follow every building while the bar is hidden.
 engine::Object& PopulationInfoTemplate(engine::World& world, engine::Object& panel);
+
+// A walk-in customer: its figure, the bubble over its head and its menu. The game makes it by the path
+// WalkInCustomer::kTemplatePath and puts it under a waiting place's holder.
+engine::Object& WalkInCustomerTemplate(engine::World& world);

@@ -129,7 +129,7 @@ void MergeBoardScene::OnEnable() {
     Listen(events::HideUi, &MergeBoardScene::OnHideUI);
     Listen(events::OpenEditMode, &MergeBoardScene::OpenEditMode);
     Listen(events::UnlockTruckButton, &MergeBoardScene::OnTruckUnlock);
-    Listen(events::BringAllCustomers, [] { later_parts::BringAllCustomers(); });
+    Listen(events::BringAllCustomers, [this] { later_parts::BringAllCustomers(*this); });
     Listen(events::QueueNextCustomer, &MergeBoardScene::QueueNextCustomer);
     Listen(events::StartFlyAnimation, &MergeBoardScene::StartFlyAnimation);
     Listen(events::UpdateUi, &MergeBoardScene::UpdateUI);
@@ -172,6 +172,7 @@ void MergeBoardScene::Start() {
     if (user->truckUnlocked && !customerPresent) {
         StartNextCustomerTimer();
     } else {
+        if (!customerPresent) later_parts::BringStoryCustomersAtStart(*this);
         spdlog::info("{} : atleastOneCustomerPreset", customerPresent ? "True" : "False");
     }
     State().sceneInitialized = true;
@@ -239,7 +240,7 @@ bool MergeBoardScene::RestoreCustomers() {
             spdlog::warn("* * * a saved customer stands at position {}, which has no place", position);
             continue;
         }
-        later_parts::RestoreWalkInCustomer(position, *entry, *walkInParent[static_cast<size_t>(position)].Get());
+        later_parts::RestoreWalkInCustomer(*this, position);
         Bus().TriggerEvent(events::ItemChange);
     }
     return present;
@@ -266,8 +267,11 @@ void MergeBoardScene::QueueNextCustomer(const EventDataFloat& e) {
 }
 
 engine::Routine MergeBoardScene::NextCustomerAfter(float seconds) {
+    spdlog::info("Queued next customer for: {}", seconds);
     co_await engine::Seconds(seconds);
-    later_parts::BringNextCustomer();
+    // Each customer brought starts the next wait; with places 0 and 1 taken the queue waits for one to leave.
+    if (later_parts::BringNextCustomer(*this))
+        StartRoutine(NextCustomerAfter(UserData::Shared().customerReturnTimeAfterDeliver));
 }
 
 void MergeBoardScene::StartFlyAnimation(const EventDataFlyAnimation& e) {

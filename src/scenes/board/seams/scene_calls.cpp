@@ -3,6 +3,16 @@
 #include "player/notifications/notification_manager.h"
 #include "player/store/purchase_manager.h"
 #include "player/user_monitor.h"
+#include "scenes/board/merge_board_scene.h"
+#include "town/customers/customer_queue.h"
+
+namespace {
+
+WalkInPlaces Places(const MergeBoardScene& scene) {
+    return WalkInPlaces{scene.walkInStartPos, scene.walkInEndPos, scene.walkInParent};
+}
+
+}  // namespace
 
 namespace later_parts {
 
@@ -20,9 +30,18 @@ void InitializePurchases() {
 }
 void CheckForTutorials() {}
 void DisableTutorials() {}
-void RestoreWalkInCustomer(std::int32_t /*position*/, const WalkInTaskPos& /*entry*/, engine::Object& /*parent*/) {}
-void BringNextCustomer() {}
-void BringAllCustomers() {}
+void RestoreWalkInCustomer(const MergeBoardScene& scene, std::int32_t position) {
+    customer_queue::RestoreCustomer(Places(scene), position);
+}
+bool BringNextCustomer(const MergeBoardScene& scene) {
+    return customer_queue::BringNextCustomer(Places(scene));
+}
+void BringAllCustomers(const MergeBoardScene& scene) {
+    customer_queue::BringAllCustomers(Places(scene));
+}
+void BringStoryCustomersAtStart(const MergeBoardScene& scene) {
+    customer_queue::BringStoryCustomersAtStart(Places(scene));
+}
 void OpenBuildingsStore(std::int32_t /*section*/) {}
 
 }  // namespace later_parts

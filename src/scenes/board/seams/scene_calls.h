@@ -7,6 +7,8 @@
 #include "engine/core/object.h"
 #include "player/walk_in_task_pos.h"
 
+class MergeBoardScene;
+
 namespace later_parts {
 
 // UserMonitor.AddLockedItemsOnAreaUnlock: places the locked items an area brings.
@@ -19,13 +21,16 @@ void InitializePurchases();
 // Tutorial.CheckForTutorials and Tutorial.DisableTutorials around a building's edit mode.
 void CheckForTutorials();
 void DisableTutorials();
-// Makes the walk-in customer of a saved position under its parent, waiting at its place.
-void RestoreWalkInCustomer(std::int32_t position, const WalkInTaskPos& entry, engine::Object& parent);
-// Brings the next random walk-in customer.
-void BringNextCustomer();
+// Makes the walk-in customer saved at a position under the position's holder, waiting at its place.
+void RestoreWalkInCustomer(const MergeBoardScene& scene, std::int32_t position);
+// Brings the next random walk-in customer. False when places 0 and 1 are both taken, and the queue waits for a
+// customer to leave.
+bool BringNextCustomer(const MergeBoardScene& scene);
 // ModalMonitor.OpenBuildingsStoreModal: the building store on a section, 0 for the one it showed last.
 void OpenBuildingsStore(std::int32_t section);
 // Brings the story customers while the truck is locked.
-void BringAllCustomers();
+void BringAllCustomers(const MergeBoardScene& scene);
+// At a start with the truck locked and nobody waiting: the story customers the tutorial does not bring.
+void BringStoryCustomersAtStart(const MergeBoardScene& scene);
 
 }  // namespace later_parts
