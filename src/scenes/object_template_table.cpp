@@ -4,8 +4,10 @@
 
 #include "board/board_templates.h"
 #include "core/item_type.h"
+#include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
 #include "core/templates/object_templates.h"
+#include "town/town_templates.h"
 
 namespace scenes {
 
@@ -13,6 +15,9 @@ void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
+    ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BaseFactory", FactoryTemplate);
+    ObjectTemplates::Register(std::string(Paths::PrefabPaths::UI_MODALS) + std::string(ModalMonitor::kFactoryModal),
+                              FactoryModalTemplate);
 }
 
 }  // namespace scenes
