@@ -37,7 +37,7 @@ constexpr glm::vec3 kCamOffset{2.0f, 2.0f, 0.0f};
 constexpr glm::vec3 kPointerOffset{0.0f, 0.3f, 0.0f};
 constexpr const char* kFirstProducerCaption = "FirstProducer";
 // World units above the middle of the footprint.
-constexpr float kTooltipLift = 2.1f, kBadgeLift = 1.7f, kPopupLift = 0.0f, kLockLift = 0.9f, kGlowLift = 0.8f;
+constexpr float kTooltipLift = 2.1f, kBadgeLift = 2.0f, kPopupLift = 0.0f, kLockLift = 0.9f, kGlowLift = 0.8f;
 
 DateTime After(float seconds) {
     return ZRTime::GetServerTime() + std::chrono::duration_cast<Ticks>(std::chrono::duration<float>(seconds));
@@ -455,6 +455,8 @@ void Factory::SpawnProduct(const std::string& itemID) {
 
     std::shared_ptr<ItemData> made = board.GetItemDataAndObject(target, itemID);
     if (!made) {
+        // A record made without its object would lie unseen on the cell: it goes again, and the product waits.
+        if (user.tileData[target]) board.DestroyMergeItem(target);
         Toast(kError);
         return;
     }

@@ -37,7 +37,7 @@ FactoryProcessingCard& FactoryProcessingCardTemplate(engine::World&, engine::Obj
     engine::UiImage& draggable = Picture(cardAt, "RecipeDrag", "", {kPictureSize, kPictureAt});
     engine::UiImage& available =
         Picture(cardAt, "Available", "ui/icons/check", {{34, 34}, kPictureAt + glm::vec2(38, -36)});
-    engine::Label& name = theme::Text(cardAt, "Name", theme::TextRole::Number, {{130, 30}, {kPictureAt.x, -62}}, "");
+    engine::Label& name = theme::Text(cardAt, "Name", theme::TextRole::Sentence, {{130, 30}, {kPictureAt.x, -62}}, "");
     name.SetColor(theme::palette::kOutline);
 
     for (int k = 0; k < kRows; ++k) {
@@ -45,7 +45,7 @@ FactoryProcessingCard& FactoryProcessingCardTemplate(engine::World&, engine::Obj
         engine::Object& iconAt = theme::Place(row, "Icon", {{50, 50}, {-36, 0}});
         auto& icon = iconAt.Add<engine::UiImage>();
         icon.preserveAspect = true;  // a tap shows the ingredient's chain
-        engine::Label& count = theme::Text(row, "Count", theme::TextRole::Number, {{60, 30}, {22, 0}}, "0/1");
+        engine::Label& count = theme::Text(row, "Count", theme::TextRole::Sentence, {{56, 30}, {18, 0}}, "0/1");
         engine::Object& tick = Picture(row, "Tick", "ui/icons/check", {{24, 24}, {54, 14}}).object();
         engine::Object& mark = Picture(row, "Missing", "ui/icons/question", {{24, 24}, {54, 14}}).object();
         ButtonScale& press = iconAt.Add<ButtonScale>();
@@ -61,7 +61,7 @@ FactoryProcessingCard& FactoryProcessingCardTemplate(engine::World&, engine::Obj
 
     engine::Object& time = theme::Place(cardAt, "Time", {{130, 32}, {kRowX, -62}});
     Picture(time, "Clock", "ui/icons/clock", {{28, 28}, {-50, 0}});
-    engine::Label& timeText = theme::Text(time, "Text", theme::TextRole::Number, {{96, 30}, {14, 0}}, "");
+    engine::Label& timeText = theme::Text(time, "Text", theme::TextRole::Sentence, {{96, 30}, {14, 0}}, "");
     timeText.SetColor(theme::palette::kOutline);
 
     // The recipe info: what the building does, over the card, closed by a tap on it.

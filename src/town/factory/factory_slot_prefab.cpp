@@ -546,6 +546,8 @@ void FactorySlotPrefab::OnClickCollect() {
 
     const std::shared_ptr<ItemData> made = board.GetItemDataAndObject(target, found->second->processingID);
     if (!made) {
+        // A record made without its object would lie unseen on the cell: it goes again, and the product waits.
+        if (user.tileData[target]) board.DestroyMergeItem(target);
         Toast(kError);
         return;
     }

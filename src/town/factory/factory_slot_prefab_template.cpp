@@ -73,7 +73,7 @@ FactorySlotPrefab& FactorySlotPrefabTemplate(engine::World&, engine::Object& par
     engine::Object& timerAt = theme::Place(slotAt, "Timer", {{kButtonSize.x, 30}, {kRightX, 34}});
     auto& timerGroup = timerAt.Add<engine::CanvasGroup>();
     Picture(timerAt, "Clock", "ui/icons/clock", {{26, 26}, {-60, 0}});
-    engine::Label& timer = theme::Text(timerAt, "Text", theme::TextRole::Number, {{110, 28}, {12, 0}}, "");
+    engine::Label& timer = theme::Text(timerAt, "Text", theme::TextRole::Sentence, {{110, 28}, {12, 0}}, "");
     timer.SetColor(theme::palette::kOutline);
     engine::Object& barAt = theme::Place(timerAt, "Bar", {{kButtonSize.x, 14}, {0, -20}});
     auto& frame = barAt.Add<engine::UiImage>();

@@ -20,7 +20,7 @@ constexpr glm::vec2 kPopupLift{0.0f, 170.0f};  // over the roof
 constexpr glm::vec2 kTooltipSize{120.0f, 110.0f};
 constexpr glm::vec3 kTooltipAt{0.0f, 2.3f, 0.0f};  // world units above the footprint's bottom corner
 constexpr glm::vec3 kBadgeAt{0.0f, 2.0f, 0.0f};
-constexpr glm::vec2 kBadgeSize{70.0f, 70.0f};
+constexpr glm::vec2 kBadgeSize{104.0f, 104.0f};
 constexpr glm::vec3 kLockAt{0.0f, 1.2f, 0.0f};
 constexpr float kLockScale = 1.6f;
 constexpr glm::vec3 kGlowAt{0.0f, 1.0f, 0.0f};
@@ -141,7 +141,7 @@ engine::Object& FactoryTemplate(engine::World& world) {
     fill.fillMethod = engine::FillMethod::Radial360;
     fill.fillAmount = 0.0f;
     fill.raycastTarget = false;
-    Picture(badge, "Clock", "ui/icons/clock", {{34, 34}});
+    Picture(badge, "Clock", "ui/icons/clock", {{52, 52}});
 
     // The skip popup: the building's name, the time left, the skip button and the recipe button.
     engine::Object& popupRoot = world.CreateObject("SkipPopup", &root);
