@@ -187,6 +187,30 @@ TEST(Factory, AProductLeavesALockedOrDraggedItemOnItsCell) {
     }
 }
 
+// The sheep pen stands locked, its timer still, until the milk has been found (or the player is past level 2).
+TEST(Factory, TheSheepPenStaysLockedUntilTheMilkIsFound) {
+    for (bool milk : {false, true}) {
+        SCOPED_TRACE(milk ? "milk found" : "no milk yet");
+        FactoryRun run(milk ? "pen-open" : "pen-locked");
+        if (milk) run.User().unlockedItems.insert(Factory::kMilk);
+        const auto pen = run.Place(Cell{0, 19, 0}, Factory::kLockedSection, Factory::kLockedBuilding, -60.0, false);
+        pen->factoryData.emplace();
+        pen->factoryData->processingItems[1] = FactorySlot{"32-1", FactoryRun::In(30.0)};
+        run.Open();
+        auto* f = dynamic_cast<Factory*>(pen->buildingItem.Get());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Locked(), !milk);
+        const float before = f->itemTimer;
+        run.H().Advance(1.0);
+        if (milk) {
+            EXPECT_NEAR(f->itemTimer, 29.0f, 0.5f);
+        } else {
+            EXPECT_EQ(f->itemTimer, before);
+            EXPECT_TRUE(f->ucBuildingParent->ActiveSelf());
+        }
+    }
+}
+
 TEST(Recipes, AreMadeFromBoardItemsSkippedAndCollectedInABoughtSlot) {
     FactoryRun run("recipe");
     run.User().gems = 17;
