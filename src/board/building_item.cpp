@@ -372,7 +372,7 @@ void BuildingItem::SetActiveWithScale(engine::Object& obj, glm::vec3 defScale, b
 
 void BuildingItem::ShowPopup(WorldUIScaler& wuis) {
     engine::Tweens(*this)
-        .Scale(wuis.transform(), wuis.GetScaleForCurrentZoom(0.0f), kPopupSeconds)
+        .Scale(wuis.transform(), WorldUIScaler::FlatScale(wuis.GetScaleForCurrentZoom(0.0f)), kPopupSeconds)
         .SetEase(engine::Ease::InOutQuad);
     wuis.object().SetActive(true);
 }

@@ -70,7 +70,13 @@ void SetUpInstallBurst(engine::ParticleSystem& burst, const char* sprite, int co
 }  // namespace
 
 engine::Object& BuildingItemTemplate(engine::World& world) {
-    engine::Object& root = world.CreateObject("BuildingItem");
+    return BuildingTemplate(world, "BuildingItem",
+                            [](engine::Object& root) -> BuildingItem& { return root.Add<BuildingItem>(); });
+}
+
+engine::Object& BuildingTemplate(engine::World& world, const std::string& rootName,
+                                 const BuildingComponent& addComponent) {
+    engine::Object& root = world.CreateObject(rootName);
     auto& group = root.Add<engine::SortingGroup>();
     group.sortingLayer = BuildingItem::kItemsLayer;
     group.depthByY = true;
@@ -188,7 +194,7 @@ engine::Object& BuildingItemTemplate(engine::World& world) {
     auto& leavesFx = leaves.Add<engine::ParticleSystem>();
     SetUpInstallBurst(leavesFx, "fx/leaf", 12);
 
-    auto& building = root.Add<BuildingItem>();
+    BuildingItem& building = addComponent(root);
     building.containerGroup = group;
     building.buildingParent = body;
     building.buildingSprite = pictureRend;

@@ -4,6 +4,7 @@
 
 #include "board/board_templates.h"
 #include "core/item_type.h"
+#include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
 #include "core/templates/object_templates.h"
 #include "town/customers/walk_in_customer.h"
@@ -16,6 +17,9 @@ void RegisterBoardTemplates() {
                               BasicItemTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
     ObjectTemplates::Register(std::string(WalkInCustomer::kTemplatePath), WalkInCustomerTemplate);
+    ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BaseFactory", FactoryTemplate);
+    ObjectTemplates::Register(std::string(Paths::PrefabPaths::UI_MODALS) + std::string(ModalMonitor::kFactoryModal),
+                              FactoryModalTemplate);
 }
 
 }  // namespace scenes

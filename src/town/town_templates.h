@@ -1,5 +1,7 @@
 #pragma once
 // The object templates of the town, each a plain function beside its component.
+#include <glm/vec2.hpp>
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -11,3 +13,16 @@ engine::Object& PopulationInfoTemplate(engine::World& world, engine::Object& pan
 // A walk-in customer: its figure, the bubble over its head and its menu. The game makes it by the path
 // WalkInCustomer::kTemplatePath and puts it under a waiting place's holder.
 engine::Object& WalkInCustomerTemplate(engine::World& world);
+class FactoryModal;
+class FactoryProcessingCard;
+class FactorySlotPrefab;
+
+// A factory or an animal shed: the building's parts, its ready tooltip, progress badge, skip popup with the recipe
+// button, the glow and sparks of a product, and the lock of the sheep pen.
+engine::Object& FactoryTemplate(engine::World& world);
+// The recipe modal: a column down the left of the screen with the recipe card and three cooking slots.
+engine::Object& FactoryModalTemplate(engine::World& world);
+// The recipe card and one cooking slot, built into the modal's column.
+FactoryProcessingCard& FactoryProcessingCardTemplate(engine::World& world, engine::Object& parent, FactoryModal& modal);
+FactorySlotPrefab& FactorySlotPrefabTemplate(engine::World& world, engine::Object& parent, FactoryModal& modal,
+                                             glm::vec2 at);

@@ -103,6 +103,7 @@ TEST(Buildings, AreBoughtBuiltSkippedByTimeAndOpenedByATap) {
     EXPECT_EQ(PopulationInfo::State().population, 20);  // not before the opening tap
 
     const std::int64_t xpBefore = run.User().xp;
+    run.H().Advance(0.3);  // the popup's way out, which takes the touches over it until it has gone
     run.H().Tap(run.ScreenOfBuilding(house));
     run.H().Frames(2);
     EXPECT_FALSE(house.buildingData->buildInProgress);
@@ -218,7 +219,9 @@ TEST(Buildings, ABlockedPlaceIsRefusedAndACancelLeavesNothingBehind) {
         EXPECT_EQ(run.User().coins, 1000);
         EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(kHouses, kGardenHouse), 0);
         EXPECT_EQ(LandAt(run, kSchoolCell + Cell{1, 1, 0}), school);
-        EXPECT_EQ(run.Buildings().size(), 1u);  // the school alone
+        // The school alone, beside the workshop that every town has.
+        EXPECT_EQ(run.Buildings().size(), 2u);
+        EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(4, 5), 1);
     }
 }
 

@@ -212,6 +212,17 @@ void ModalMonitor::OpenBuyEnergyModal() {
     forward_calls::InitializeBuyEnergyModal(*modal);
 }
 
+void ModalMonitor::OpenFactoryModal(std::shared_ptr<BuildingData> buildingData,
+                                    const EventDataMoveCam& initialCamState) {
+    engine::Object* modal = GetModal(std::string(kFactoryModal));
+    if (!modal || !forward_calls::IsFactoryModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kFactoryModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeFactoryModal(*modal, std::move(buildingData), initialCamState);
+}
+
 void ModalMonitor::OpenCaptionsModal(const std::string& sceneName) {
     if (ZRPlayerPrefs::GetBool(sceneName)) return;
     if (!forward_calls::HasCaptionScene(sceneName)) {

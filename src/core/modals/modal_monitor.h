@@ -5,9 +5,11 @@
 // blocking, until its hide has finished. On every scene change the stack forgets and destroys all of them.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/events/event_payloads.h"
 #include "core/modals/base_modal.h"
 #include "core/modals/confirmation_context.h"
 #include "core/modals/info_context.h"
@@ -15,6 +17,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+
+class BuildingData;
 
 class ModalMonitor : public Singleton<ModalMonitor> {
 public:
@@ -31,6 +35,8 @@ public:
     // The story's modals.
     static constexpr std::string_view kCaptionsModal = "CaptionsModal";
     static constexpr std::string_view kCutsceneModal = "CutsceneModal";
+    // The town's recipe modal.
+    static constexpr std::string_view kFactoryModal = "FactoryModal2";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -82,6 +88,9 @@ public:
     void OpenCaptionsModal(const std::string& sceneName);
     // The opening story, from its first slide.
     void OpenCutSceneModal();
+
+    // The recipe modal of a factory; closing it in some tutorial steps moves the camera back to `initialCamState`.
+    void OpenFactoryModal(std::shared_ptr<BuildingData> buildingData, const EventDataMoveCam& initialCamState);
 
 protected:
     void Awake() override;

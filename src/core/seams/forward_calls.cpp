@@ -14,6 +14,7 @@
 #include "player/save/user_fbs_to_struct.h"
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
+#include "town/factory/factory_modal.h"
 #include "ui/energy/buy_energy_modal.h"
 #include "ui/level_up/level_up_modal.h"
 #include "ui/story/captions_modal.h"
@@ -92,6 +93,15 @@ bool IsCutsceneModal(const engine::Object& modal) {
 }
 void InitializeCutsceneModal(engine::Object& modal) {
     if (CutsceneModal* cutscene = modal.Get<CutsceneModal>()) cutscene->Initialize();
+}
+
+bool IsFactoryModal(const engine::Object& modal) {
+    return modal.Get<FactoryModal>() != nullptr;
+}
+void InitializeFactoryModal(engine::Object& modal, std::shared_ptr<BuildingData> buildingData,
+                            const EventDataMoveCam& initialCamState) {
+    if (FactoryModal* factory = modal.Get<FactoryModal>())
+        factory->Initialize(std::move(buildingData), initialCamState);
 }
 
 }  // namespace forward_calls

@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 namespace engine {
 class Object;
 }
+class BuildingData;
+class EventDataMoveCam;
 
 namespace forward_calls {
 
@@ -53,5 +57,11 @@ void InitializeCaptionsModal(engine::Object& modal, const std::string& sceneName
 bool IsCutsceneModal(const engine::Object& modal);
 // CutsceneModal.Initialize().
 void InitializeCutsceneModal(engine::Object& modal);
+
+// The town's recipe modal, which the modal stack opens by name.
+bool IsFactoryModal(const engine::Object& modal);
+// FactoryModal.Initialize(buildingData, initialCamState).
+void InitializeFactoryModal(engine::Object& modal, std::shared_ptr<BuildingData> buildingData,
+                            const EventDataMoveCam& initialCamState);
 
 }  // namespace forward_calls

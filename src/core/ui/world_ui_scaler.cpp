@@ -15,7 +15,7 @@ void WorldUIScaler::OnEnable() {
 }
 
 void WorldUIScaler::OnZoomChange() {
-    if (uiObj && cam) uiObj->SetLocalScale(GetScaleForCurrentZoom(0.0f));
+    if (uiObj && cam) uiObj->SetLocalScale(FlatScale(GetScaleForCurrentZoom(0.0f)));
 }
 
 glm::vec3 WorldUIScaler::GetScaleForCurrentZoom(float zoom) const {

@@ -21,6 +21,9 @@ public:
 
     // The scale for a camera size; 0 takes the camera's current one. Its z is 0.
     glm::vec3 GetScaleForCurrentZoom(float zoom) const;
+    // The scale to give the object: a flat panel keeps a depth scale of 1, so that touches can still be mapped into
+    // it.
+    static glm::vec3 FlatScale(glm::vec3 scale) { return {scale.x, scale.y, 1.0f}; }
 
 protected:
     void Awake() override;

@@ -167,11 +167,12 @@ TEST_F(SmallComponents, AWorldLabelFollowsTheZoomWithinItsBounds) {
     label.SetActive(true);
     EXPECT_EQ(scaler.defaultScale, glm::vec3(1.0f)) << "taken from the object";
 
+    // The label keeps a depth scale of 1, so that a touch can still be mapped into it.
     EventMonitor::Instance()->TriggerEvent(events::ZoomChange);
-    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(2.0f, 2.0f, 0.0f));
+    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(2.0f, 2.0f, 1.0f));
     lens.orthographicSize = 20.0f;
     EventMonitor::Instance()->TriggerEvent(events::ZoomChange);
-    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(3.0f, 3.0f, 0.0f)) << "held at its largest";
+    EXPECT_EQ(label.transform().LocalScale(), glm::vec3(3.0f, 3.0f, 1.0f)) << "held at its largest";
     EXPECT_EQ(scaler.GetScaleForCurrentZoom(1.0f), glm::vec3(0.5f, 0.5f, 0.0f));
 }
 

@@ -1,0 +1,412 @@
+// Factories on the town land: the product cycle by touches, the recipe modal from a make to its collect, slot 1
+// kept in step between the building and the modal, and every production timer across the background and a restart.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "board/board_templates.h"
+#include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
+#include "core/paths/paths.h"
+#include "core/templates/object_templates.h"
+#include "engine/ui/canvas.h"
+#include "support/screen_shots.h"
+#include "town/factory/factory.h"
+#include "town/factory/factory_modal.h"
+#include "town/factory/factory_slot_prefab.h"
+#include "town_run.h"
+
+namespace {
+
+constexpr const char* kToolbox = "54-1";  // the workshop's product
+constexpr const char* kHammer = "53-2";   // its recipe's ingredient
+constexpr float kMaking = 60.0f;          // the workshop's making time
+
+class FactoryRun : public TownRun {
+public:
+    explicit FactoryRun(const std::string& name) : TownRun(name) { StandInProducers(); }
+    void Restart() {
+        TownRun::Restart();
+        StandInProducers();
+    }
+    // Every factory makes a producer; where the producers' own template is not in the build, a plain item's
+    // stands in for it, so that products reach the board as objects.
+    static void StandInProducers() {
+        const std::string path =
+            Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::ProducerSpawner, "ProducerSpawner");
+        if (!ObjectTemplates::Has(path)) ObjectTemplates::Register(path, BasicItemTemplate);
+    }
+
+    // The tool workshop that every board scene installs.
+    Factory& Workshop() {
+        for (BuildingItem* b : Buildings())
+            if (auto* f = dynamic_cast<Factory*>(b)) return *f;
+        throw std::runtime_error("no factory");
+    }
+    std::optional<FactorySlot>& Slot(Factory& f, std::int32_t k) {
+        return f.buildingData->factoryData->processingItems[k];
+    }
+    // The middle of an interface object on the screen, in the world's canvases too.
+    glm::vec2 Centre(const engine::Object& o) {
+        const engine::RectArea r = o.transform().Rect();
+        const glm::vec3 a = o.transform().TransformPoint({r.min, 0.0f});
+        const glm::vec3 b = o.transform().TransformPoint({r.Max(), 0.0f});
+        const engine::Canvas* canvas = engine::CanvasOf(o);
+        if (canvas && canvas->mode == engine::CanvasMode::World) return Screen((a + b) * 0.5f);
+        return (glm::vec2(a) + glm::vec2(b)) * 0.5f;
+    }
+    void TapPart(const engine::Object& o) {
+        H().Tap(Centre(o));
+        H().Advance(0.5);
+    }
+    void TapBuilding(Factory& f) {
+        H().Tap(ScreenOfBuilding(f));
+        H().Advance(0.5);
+    }
+    static engine::Object* Search(engine::Object& at, std::string_view name) {
+        if (at.Name() == name) return &at;
+        for (std::size_t k = 0; k < at.ChildCount(); ++k)
+            if (engine::Object* found = Search(at.Child(k), name)) return found;
+        return nullptr;
+    }
+    engine::Object& Find(engine::Object& root, std::string_view name) {
+        if (engine::Object* found = Search(root, name)) return *found;
+        throw std::runtime_error("no part " + std::string(name));
+    }
+    // Opens the recipe modal from the skip popup of a factory that is making its product.
+    FactoryModal& OpenRecipes(Factory& f) {
+        if (!f.SkipPopupOpen()) TapBuilding(f);
+        TapPart(Find(f.itemSkipPopup->object(), "Recipe"));
+        engine::Object* modal = ModalMonitor::Instance()->GetModal(std::string(ModalMonitor::kFactoryModal));
+        return *modal->Get<FactoryModal>();
+    }
+    FactorySlotPrefab& SlotView(FactoryModal& m, std::size_t k) { return *m.factorySlotsPrefabs[k - 1]; }
+    int Count(const std::string& id) { return ItemManager::Instance()->GetItemCount(id); }
+    void FillBoard() {
+        for (const auto& [cell, record] : User().tileData)
+            if (!record) TileMonitor::Instance()->GetItemDataAndObject(cell, "27-1");
+        H().Frames(1);
+    }
+    static DateTime In(double seconds) {
+        return ZRTime::GetServerTime() + std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(seconds));
+    }
+};
+
+float SecondsLeft(const std::optional<FactorySlot>& s) {
+    return std::chrono::duration<float>(s->processEndTime - ZRTime::GetServerTime()).count();
+}
+
+TEST(Factory, MakesItsProductByTapsSkipsForGemsAndKeepsItWhenTheBoardIsFull) {
+    FactoryRun run("cycle");
+    run.User().gems = 0;
+    run.Open();
+    Factory& f = run.Workshop();
+    run.LookAt(f);
+    // A new factory starts ready.
+    EXPECT_EQ(f.itemTimer, 0.0f);
+    EXPECT_TRUE(f.ReadyTooltipShown());
+
+    // A full board keeps the product in the building.
+    {
+        run.FillBoard();
+        const int filler = run.Count("27-1");
+        run.TapBuilding(f);
+        EXPECT_TRUE(run.Shows(Factory::kNoSpace));
+        EXPECT_EQ(run.Count(kToolbox), 0);
+        EXPECT_TRUE(f.ReadyTooltipShown());
+        EXPECT_LE(SecondsLeft(run.Slot(f, 1)), 0.0f);
+        // Room again: the filler goes, one cell at a time, and the product lands on the free cell.
+        for (const auto& [cell, record] : run.User().tileData)
+            if (record && record->itemID == "27-1") TileMonitor::Instance()->DestroyMergeItem(cell);
+        EXPECT_EQ(run.Count("27-1"), 0);
+        (void)filler;
+    }
+
+    run.TapBuilding(f);
+    EXPECT_EQ(run.Count(kToolbox), 1);
+    ASSERT_TRUE(f.nearestTile);
+    EXPECT_EQ(run.IdAt(*f.nearestTile), kToolbox);
+    EXPECT_NEAR(f.itemTimer, kMaking - 0.5f, 0.3f);
+    EXPECT_NEAR(SecondsLeft(run.Slot(f, 1)), kMaking - 0.5f, 0.3f);
+    EXPECT_FALSE(f.ReadyTooltipShown());
+
+    // While it is being made a tap opens the skip popup, whose price wants gems.
+    run.TapBuilding(f);
+    ASSERT_TRUE(f.SkipPopupOpen());
+    engine::Object& skip = run.Find(f.itemSkipPopup->object(), "Skip");
+    run.TapPart(skip);
+    EXPECT_TRUE(run.Shows(Factory::kNotEnoughGems));
+    EXPECT_GT(f.itemTimer, 0.0f);
+    run.User().gems = 10;
+    if (!f.SkipPopupOpen()) run.TapBuilding(f);
+    run.TapPart(skip);
+    EXPECT_EQ(run.User().gems, 8);
+    EXPECT_EQ(f.itemTimer, 0.0f);
+    EXPECT_TRUE(f.ReadyTooltipShown());
+    EXPECT_FALSE(f.SkipPopupOpen());
+
+    // The second product, then the last half minute, whose skip is free.
+    run.TapBuilding(f);
+    EXPECT_EQ(run.Count(kToolbox), 2);
+    run.H().Background(kMaking - 31.0f);
+    run.H().Advance(1.5);
+    run.TapBuilding(f);
+    EXPECT_TRUE(f.itemSkipFree->object().ActiveSelf());
+    EXPECT_FALSE(f.itemSkipCost->object().ActiveSelf());
+    run.TapPart(skip);
+    EXPECT_EQ(run.User().gems, 8);
+    EXPECT_TRUE(f.ReadyTooltipShown());
+}
+
+// Neither a locked box nor the item under the finger is pushed away or replaced by a product.
+TEST(Factory, AProductLeavesALockedOrDraggedItemOnItsCell) {
+    for (bool locked : {true, false}) {
+        SCOPED_TRACE(locked ? "locked" : "dragged");
+        FactoryRun run(locked ? "keep-locked" : "keep-dragged");
+        run.Open();
+        Factory& f = run.Workshop();
+        run.LookAt(f);
+        const Cell near = f.GetNearestTile();
+        ItemState state;
+        if (locked) state = {.lockedItemID = "27-1", .lockedLevel = LockLevel::Locked};
+        // A locked box as its record only: the product search must leave its cell alone.
+        auto occupant = locked ? TileMonitor::Instance()->GetItemData(near, "21-1", state)
+                               : TileMonitor::Instance()->GetItemDataAndObject(near, "27-1");
+        ASSERT_TRUE(occupant);
+        if (!locked) occupant->mergeItem->isDragging = true;
+        run.H().Frames(1);
+        f.SpawnProduct(kToolbox);
+        run.H().Advance(0.5);
+        EXPECT_EQ(run.At(near), occupant);
+        EXPECT_EQ(run.Count(kToolbox), 1);
+        if (!locked) {
+            EXPECT_EQ(occupant->mergeItem->cellPosition, near);
+            occupant->mergeItem->isDragging = false;
+        }
+    }
+}
+
+// The sheep pen stands locked, its timer still, until the milk has been found (or the player is past level 2).
+TEST(Factory, TheSheepPenStaysLockedUntilTheMilkIsFound) {
+    for (bool milk : {false, true}) {
+        SCOPED_TRACE(milk ? "milk found" : "no milk yet");
+        FactoryRun run(milk ? "pen-open" : "pen-locked");
+        if (milk) run.User().unlockedItems.insert(Factory::kMilk);
+        const auto pen = run.Place(Cell{0, 19, 0}, Factory::kLockedSection, Factory::kLockedBuilding, -60.0, false);
+        pen->factoryData.emplace();
+        pen->factoryData->processingItems[1] = FactorySlot{"32-1", FactoryRun::In(30.0)};
+        run.Open();
+        auto* f = dynamic_cast<Factory*>(pen->buildingItem.Get());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Locked(), !milk);
+        const float before = f->itemTimer;
+        run.H().Advance(1.0);
+        if (milk) {
+            EXPECT_NEAR(f->itemTimer, 29.0f, 0.5f);
+        } else {
+            EXPECT_EQ(f->itemTimer, before);
+            EXPECT_TRUE(f->ucBuildingParent->ActiveSelf());
+        }
+    }
+}
+
+TEST(Recipes, AreMadeFromBoardItemsSkippedAndCollectedInABoughtSlot) {
+    FactoryRun run("recipe");
+    run.User().gems = 17;
+    run.User().unlockedItems.insert("36-1");  // past the tutorial: short ingredients are refused
+    run.Open();
+    Factory& f = run.Workshop();
+    run.LookAt(f);
+    run.TapBuilding(f);  // the first product, so the building is busy and its popup offers the recipes
+    FactoryModal& modal = run.OpenRecipes(f);
+    ASSERT_TRUE(modal.object().ActiveInHierarchy());
+    EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kFactoryModal));
+    FactorySlotPrefab& one = run.SlotView(modal, 1);
+    FactorySlotPrefab& two = run.SlotView(modal, 2);
+    EXPECT_EQ(one.CurrentState(), FactorySlotPrefab::State::Making);  // the building's own timer
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Locked);
+
+    // Buying slot 2; a second press takes nothing.
+    run.TapPart(run.Find(two.object(), "Buy"));
+    EXPECT_EQ(run.User().gems, 7);
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Idle);
+    two.OnClickLockedSlot();
+    EXPECT_EQ(run.User().gems, 7);
+    EXPECT_EQ(f.buildingData->factoryData->slotsUnlocked, 2);
+
+    // Make: refused without the hammer, then it takes the first one in board order.
+    RaiseCount missing(events::MissingItem);
+    run.TapPart(*two.makeButton);
+    EXPECT_TRUE(run.Shows(FactorySlotPrefab::kMissing));
+    EXPECT_EQ(missing.count, 1);
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Idle);
+    std::vector<Cell> free;
+    for (const auto& [cell, record] : run.User().tileData)
+        if (!record && free.size() < 2) free.push_back(cell);
+    TileMonitor::Instance()->GetItemDataAndObject(free[1], kHammer);
+    TileMonitor::Instance()->GetItemDataAndObject(free[0], kHammer);
+    run.H().Frames(1);
+    run.TapPart(*two.makeButton);
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Making);
+    EXPECT_EQ(run.Count(kHammer), 1);
+    EXPECT_EQ(run.At(free[0]), nullptr);
+    EXPECT_EQ(run.IdAt(free[1]), kHammer);
+    EXPECT_NEAR(two.timeleft, kMaking - 0.5f, 0.3f);
+    EXPECT_TRUE(run.Shows(ZRTime::FormatTime(static_cast<std::int32_t>(two.timeleft), 2, true)));
+
+    // Skip for gems, then collect: the product lands by the factory, the slot is idle, the modal closes.
+    run.TapPart(*two.skipButton);
+    EXPECT_EQ(run.User().gems, 5);
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Ready);
+    // The building's own product is ready too, and stays so through the collect of slot 2.
+    run.TapPart(*run.SlotView(modal, 1).skipButton);
+    EXPECT_EQ(run.User().gems, 3);
+    EXPECT_TRUE(f.ReadyTooltipShown());
+    run.TapPart(*two.readyToCollect);
+    run.H().Advance(1.0);
+    EXPECT_EQ(run.Count(kToolbox), 2);
+    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Idle);
+    EXPECT_FALSE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kFactoryModal));
+    EXPECT_TRUE(f.ReadyTooltipShown());
+    EXPECT_EQ(run.SlotView(modal, 1).CurrentState(), FactorySlotPrefab::State::Ready);
+}
+
+// Slot 1 is the building's timer: a skip on either side shows on the other, and a finished item is collected once.
+TEST(Recipes, SlotOneStaysInStepWithTheBuilding) {
+    FactoryRun run("slot-one");
+    run.User().gems = 20;
+    run.Open();
+    Factory& f = run.Workshop();
+    run.LookAt(f);
+    run.TapBuilding(f);
+    FactoryModal& modal = run.OpenRecipes(f);
+    FactorySlotPrefab& one = run.SlotView(modal, 1);
+
+    // A skip in the modal readies the building.
+    run.TapPart(*one.skipButton);
+    EXPECT_EQ(one.CurrentState(), FactorySlotPrefab::State::Ready);
+    EXPECT_EQ(f.itemTimer, 0.0f);
+    EXPECT_TRUE(f.ReadyTooltipShown());
+
+    // Collected in the modal, it is gone from the building too: the building starts the next one.
+    run.TapPart(*one.readyToCollect);
+    run.H().Advance(1.0);
+    EXPECT_EQ(run.Count(kToolbox), 2);
+    EXPECT_FALSE(f.ReadyTooltipShown());
+    EXPECT_NEAR(f.itemTimer, kMaking - 1.5f, 0.6f);
+    run.TapBuilding(f);  // only the popup: nothing to collect
+    EXPECT_EQ(run.Count(kToolbox), 2);
+    EXPECT_TRUE(f.SkipPopupOpen());
+
+    // A skip on the building shows in the modal.
+    run.TapPart(run.Find(f.itemSkipPopup->object(), "Skip"));
+    EXPECT_TRUE(f.ReadyTooltipShown());
+    ModalMonitor::Instance()->OpenFactoryModal(f.buildingData, {});
+    run.H().Advance(0.5);
+    EXPECT_EQ(one.CurrentState(), FactorySlotPrefab::State::Ready);
+    // A tap on the building collects it; the modal's slot then shows the next one making.
+    modal.OnClickClose();
+    run.H().Advance(1.0);
+    run.TapBuilding(f);
+    EXPECT_EQ(run.Count(kToolbox), 3);
+    one.OnClickCollect();
+    EXPECT_EQ(run.Count(kToolbox), 3);
+}
+
+// Every production timer after time in the background and after a restart: the building's countdown and a recipe
+// slot's, each from its saved end time.
+TEST(Factory, TimersAcrossTheBackgroundAndARestart) {
+    enum class Away { Background, Restart };
+    struct Case {
+        const char* name;
+        bool slot;  // a recipe slot (slot 2), else the building's own timer
+        Away away;
+        double endsIn;  // seconds from now to the saved end when the player leaves
+        double gone;    // seconds away
+        float left;     // the timer's seconds afterwards; 0: ready
+        bool tooltip;   // the building shows its product at once
+    } cases[] = {
+        {"building, short background", false, Away::Background, 50.0, 20.0, 30.0f, false},
+        {"building, long background", false, Away::Background, 50.0, 600.0, 1.0f, false},
+        {"building, restart before the end", false, Away::Restart, 40.0, 0.0, 40.0f, false},
+        {"building, restart just after the end", false, Away::Restart, -10.0, 0.0, 0.1f, false},
+        {"building, restart long after the end", false, Away::Restart, -100.0, 0.0, 0.0f, true},
+        // A slot is seen in the modal, whose opening by taps takes 1.7 s once the saved end has been set.
+        {"slot, short background", true, Away::Background, 50.0, 20.0, 28.3f, false},
+        {"slot, long background", true, Away::Background, 50.0, 600.0, 1.0f, false},
+        {"slot, restart before the end", true, Away::Restart, 40.0, 0.0, 38.3f, false},
+        {"slot, restart after the end", true, Away::Restart, -10.0, 0.0, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FactoryRun run(std::string("timers-") + std::to_string(&c - cases));
+        run.Open();
+        {
+            Factory& f = run.Workshop();
+            FactoryData& data = *f.buildingData->factoryData;
+            data.slotsUnlocked = 2;
+            data.processingItems[1] = FactorySlot{kToolbox, FactoryRun::In(c.slot ? kMaking : c.endsIn)};
+            data.processingItems[2] = FactorySlot{kToolbox, FactoryRun::In(c.slot ? c.endsIn : kMaking)};
+        }
+        run.H().Advance(0.5);
+        if (c.away == Away::Restart) {
+            LocalDataManager::Instance()->WriteGamePlayData();
+            run.Restart();
+            run.OpenSaved();
+        }
+        Factory& f = run.Workshop();
+        FactoryModal* modal = nullptr;
+        if (c.slot) {
+            run.LookAt(f);
+            modal = &run.OpenRecipes(f);
+        }
+        if (c.away == Away::Background) run.H().Background(c.gone);
+        run.H().Frames(1);
+        if (c.slot) {
+            const FactorySlotPrefab& two = run.SlotView(*modal, 2);
+            if (c.left == 0.0f)
+                EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Ready);
+            else
+                EXPECT_NEAR(two.timeleft, c.left, 0.5f);
+        } else {
+            EXPECT_NEAR(f.itemTimer, c.left, c.left < 1.0f ? 0.1f : 1.0f);
+            EXPECT_EQ(f.ReadyTooltipShown(), c.tooltip);
+            // The last second that a long absence leaves, or the tenth after a restore, ends in the product.
+            if (c.left > 0.0f && c.left <= 1.0f) {
+                run.H().Advance(c.left + 0.5);
+                EXPECT_TRUE(f.ReadyTooltipShown());
+            }
+        }
+    }
+}
+
+TEST(Recipes, Pictures) {
+    if (!std::getenv("VM_SHOTS")) GTEST_SKIP() << "VM_SHOTS names no folder";
+    FactoryRun run("pictures");
+    run.LoadPictures();
+    run.User().gems = 30;
+    run.Open();
+    Factory& f = run.Workshop();
+    run.LookAt(f, 5.0f);
+    run.TapBuilding(f);
+    run.H().Advance(1.0);
+    testing_support::WriteShot(run.H(), "factory-shots", "factory_making");
+    run.TapBuilding(f);
+    testing_support::WriteShot(run.H(), "factory-shots", "factory_skip_popup");
+    FactoryModal& modal = run.OpenRecipes(f);
+    run.TapPart(run.Find(run.SlotView(modal, 2).object(), "Buy"));
+    TileMonitor::Instance()->GetItemDataAndObject(run.User().tileData.begin()->first, kHammer);
+    run.H().Frames(1);
+    run.TapPart(*run.SlotView(modal, 2).makeButton);
+    run.H().Advance(1.0);
+    testing_support::WriteShot(run.H(), "factory-shots", "recipe_modal");
+    run.TapPart(*run.SlotView(modal, 1).skipButton);
+    run.H().Advance(1.0);
+    testing_support::WriteShot(run.H(), "factory-shots", "recipe_modal_ready");
+    modal.OnClickClose();
+    run.H().Advance(1.5);
+    testing_support::WriteShot(run.H(), "factory-shots", "factory_ready");
+}
+
+}  // namespace
