@@ -3,6 +3,7 @@
 #include "board/base_merge_item.h"
 #include "board/board_templates.h"
 #include "board/item_template_parts.h"
+#include "board/spawn_hover_anim.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/collider2d.h"
 
@@ -150,9 +151,11 @@ ItemBody MakeItemBody(engine::World& world, const char* name) {
     engine::Object& body = world.CreateObject("Body", &root);
     auto& animator = body.Add<engine::Animator>();
     animator.SetController(ItemController());
-    engine::Handle<engine::Animator> bodyAnim = animator;
-    animator.OnEvent("merged", [bodyAnim] {
-        if (bodyAnim) bodyAnim->SetBool("merge", false);
+    auto& popEnd = body.Add<SpawnHoverAnim>();
+    popEnd.animCtrl = animator;
+    engine::Handle<SpawnHoverAnim> ender = popEnd;
+    animator.OnEvent("merged", [ender] {
+        if (ender) ender->StopSpawnAnim();
     });
 
     engine::Object& picture = world.CreateObject("Sprite", &body);

@@ -14,6 +14,7 @@
 #include "core/time/zr_time.h"
 #include "engine/core/world.h"
 #include "engine/ui/collider2d.h"
+#include "player/user_monitor.h"
 
 namespace item_launch {
 
@@ -75,6 +76,25 @@ std::shared_ptr<ItemData> LaunchOne(Cell from, std::size_t count, const std::fun
         return nullptr;
     }
     return board.GetItemDataAndObject(free.front(), itemID);
+}
+
+std::shared_ptr<ItemData> LaunchChestReward(BaseMergeItem& chest, const std::function<void()>& beforeLaunch,
+                                            std::size_t& left) {
+    ItemData& record = *chest.itemData;
+    if (!record.chestRewards)
+        record.chestRewards =
+            UserMonitor::Instance()->GetChestRewards(record.itemID, record.family, record.orderInChain);
+    std::vector<ChestReward>& rewards = *record.chestRewards;
+    left = rewards.size();
+    if (rewards.empty()) return nullptr;
+    beforeLaunch();
+    auto made = LaunchOne(chest.cellPosition, rewards.size(), [&rewards](std::size_t i) {
+        std::string id = std::move(rewards[i].itemID);
+        rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
+        return id;
+    });
+    left = rewards.size();
+    return made;
 }
 
 void LeaveBoard(BaseMergeItem& giver) {

@@ -32,6 +32,12 @@ bool TakeTap(BaseMergeItem& giver, DateTime& lastSpawnTime, const std::function<
 // gone in both cases); the toasts are shown here.
 std::shared_ptr<ItemData> LaunchOne(Cell from, std::size_t count, const std::function<std::string(std::size_t)>& take);
 
+// The launch of an opened chest whose time is up: its rewards are rolled on the first launch and kept in its
+// record; with any left, `beforeLaunch` runs (the tap hint goes) and one reward is launched as above. `left` is
+// what remains. Null when nothing was made.
+std::shared_ptr<ItemData> LaunchChestReward(BaseMergeItem& chest, const std::function<void()>& beforeLaunch,
+                                            std::size_t& left);
+
 // A giver that has given its last entry leaves the board at once: its record goes from the cell it stands on,
 // and only when that cell still holds it, so a save made while the giver fades away does not bring it back full
 // and nothing that stands there later is touched. Its object takes no more touches and is left to the caller to

@@ -25,7 +25,7 @@ std::shared_ptr<const engine::AnimatorController> TwinkleController() {
         using engine::AnimProperty;
         auto c = std::make_shared<engine::AnimatorController>();
         c->initialState = "Quiet";
-        c->parameters = {{"spawnerParticle", engine::ParamKind::Bool}};
+        c->parameters = {{"spawnerParticle", engine::ParamKind::Bool}, {"spawnerBottom", engine::ParamKind::Bool}};
         engine::AnimClip quiet;
         quiet.length = 0.1f;
         quiet.tracks = {Track("SparkA", AnimProperty::Alpha, {{0, 0}}), Track("SparkB", AnimProperty::Alpha, {{0, 0}})};
@@ -41,9 +41,22 @@ std::shared_ptr<const engine::AnimatorController> TwinkleController() {
             Track("SparkB", AnimProperty::ScaleY, {{0, 0.3f}, {1.2f, 0.3f}, {1.5f, 0.8f}, {1.9f, 0.3f}, {2.4f, 0.3f}}),
             Track("Tap", AnimProperty::PositionY,
                   {{0, kTapIconAt.y}, {0.6f, kTapIconAt.y + 0.05f}, {1.2f, kTapIconAt.y}, {2.4f, kTapIconAt.y}})};
-        c->states = {{"Quiet", quiet}, {"Twinkle", twinkle}};
+        // Set down on the board from the reward queue: both sparks flash at once.
+        engine::AnimClip landed;
+        landed.length = 0.5f;
+        landed.tracks = {Track("SparkA", AnimProperty::Alpha, {{0, 0}, {0.12f, 1}, {0.5f, 0}}),
+                         Track("SparkA", AnimProperty::ScaleX, {{0, 0.4f}, {0.12f, 1.3f}, {0.5f, 0.3f}}),
+                         Track("SparkA", AnimProperty::ScaleY, {{0, 0.4f}, {0.12f, 1.3f}, {0.5f, 0.3f}}),
+                         Track("SparkB", AnimProperty::Alpha, {{0, 0}, {0.18f, 1}, {0.5f, 0}}),
+                         Track("SparkB", AnimProperty::ScaleX, {{0, 0.4f}, {0.18f, 1.1f}, {0.5f, 0.3f}}),
+                         Track("SparkB", AnimProperty::ScaleY, {{0, 0.4f}, {0.18f, 1.1f}, {0.5f, 0.3f}})};
+        landed.events = {{0.5f, "landed"}};
+        c->states = {{"Quiet", quiet}, {"Twinkle", twinkle}, {"Landed", landed}};
         using Test = engine::AnimCondition::Test;
-        c->transitions = {{"Quiet", "Twinkle", {{"spawnerParticle", Test::IsTrue}}, false},
+        c->transitions = {{"Quiet", "Landed", {{"spawnerBottom", Test::IsTrue}}, false},
+                          {"Twinkle", "Landed", {{"spawnerBottom", Test::IsTrue}}, false},
+                          {"Landed", "Quiet", {}, true},
+                          {"Quiet", "Twinkle", {{"spawnerParticle", Test::IsTrue}}, false},
                           {"Twinkle", "Quiet", {{"spawnerParticle", Test::IsFalse}}, false}};
         return c;
     }();
@@ -81,6 +94,10 @@ engine::Object& ProducerSpawnerTemplate(engine::World& world) {
     engine::SpriteRenderer& tap = Picture(world, twinkle, "Tap", "items/board/tap", kTapIconAt, 5);
     tap.object().SetActive(false);
     twinkleAnim.SetController(TwinkleController());
+    engine::Handle<engine::Animator> landing = twinkleAnim;
+    twinkleAnim.OnEvent("landed", [landing] {
+        if (landing) landing->SetBool("spawnerBottom", false);
+    });
 
     auto& item = body.root.Add<BaseProducerSpawner>();
     item_parts::Link(item, body);
