@@ -5,7 +5,10 @@
 namespace {
 
 // The hidden item sits a little smaller and dimmer behind the ropes, so it reads as not yet free.
-constexpr float kHiddenScale = 0.82f;
+constexpr float kHiddenScale = 0.86f;
+// The ropes cross in front a little smaller and lower, so the hidden item shows above the padlock.
+constexpr float kLockScale = 0.84f;
+constexpr glm::vec3 kLockOffset{0.0f, -0.1f, 0.0f};
 constexpr glm::vec4 kHiddenTint{0.93f, 0.9f, 0.86f, 1.0f};
 
 // Cardboard scraps and a puff of dust as a box opens.
@@ -41,7 +44,8 @@ engine::Object& LockedItemTemplate(engine::World& world) {
 
     // The ropes and the padlock, and the box, ride on the picture so that its pulses move them too.
     engine::Object& lock = world.CreateObject("Lock", &body.picture);
-    lock.transform().SetLocalScale(glm::vec3(1.0f / kHiddenScale));
+    lock.transform().SetLocalScale(glm::vec3(kLockScale / kHiddenScale));
+    lock.transform().SetLocalPosition(kLockOffset / kHiddenScale);
     auto& lockRend = lock.Add<engine::SpriteRenderer>();
     lockRend.sprite = "items/board/locked";
     lockRend.sortingLayer = BaseMergeItem::kItemsLayer;

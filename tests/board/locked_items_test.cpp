@@ -43,6 +43,7 @@ TEST(LockedItems, AMergeOnALockFreesTheItemAndOpensOnlyTheBoxesBesideIt) {
     run.Put(otherSide, "21-1", Lock("53-1", LockLevel::Box));
     run.Put(diagonal, "21-1", Lock("52-1", LockLevel::Box));
     run.Put(from, "27-1");
+    run.Put({6, 6, 0}, "52-1");
     run.Open();
 
     run.H().Drag(run.ScreenOf(from), run.ScreenOf(lock));
@@ -63,17 +64,17 @@ TEST(LockedItems, AMergeOnALockFreesTheItemAndOpensOnlyTheBoxesBesideIt) {
     EXPECT_TRUE(dynamic_cast<BaseLockedItem*>(run.ItemAt(diagonal))->box->ActiveSelf());
 
     // The opened box kept what it hid: the equal item frees it, and the opening is saved with the board.
-    auto made = TileMonitor::Instance()->GetItemDataAndObject({6, 6, 0}, "52-1");
-    ASSERT_NE(made, nullptr);
     run.H().Drag(run.ScreenOf({6, 6, 0}), run.ScreenOf(side));
     run.H().Advance(kSlideSeconds);
     EXPECT_EQ(run.IdAt(side), "52-2");
     EXPECT_EQ(run.At(side)->lockedLevel, LockLevel::None);
 
+    EXPECT_EQ(run.At(diagonal)->lockedLevel, LockLevel::Locked);  // beside the second merge
+
     run.Restart();
     run.OpenSaved();
     EXPECT_EQ(run.At(otherSide)->lockedLevel, LockLevel::Locked);
-    EXPECT_EQ(run.At(diagonal)->lockedLevel, LockLevel::Box);
+    EXPECT_EQ(run.At(diagonal)->lockedLevel, LockLevel::Locked);
 }
 
 TEST(LockedItems, AnEqualItemDroppedOnABoxGoesBackWithoutAWord) {

@@ -4,6 +4,7 @@
 #include "board/locked_item.h"
 #include "board_invariants.h"
 #include "support/board_run.h"
+#include "support/screen_shots.h"
 
 namespace {
 
@@ -34,6 +35,32 @@ TEST(NewBoard, OpensWithTheLockedItemsOfTheFirstTwoAreas) {
     for (const auto& [cell, item] : run.User().tileData) locked += item && item->family == ItemFamily::LockedItem;
     EXPECT_EQ(locked, 13u);
     EXPECT_EQ(run.Objects().size(), 13u);
+}
+
+// The first minutes' board in a picture: the locks and boxes, a producer launching, coins shining.
+TEST(NewBoard, Shot) {
+    BoardRun run("new-board-shot");
+    run.LoadPictures();
+    run.User().energy = 50;
+    run.World().LoadSceneNow(MergeBoardScene::kSceneName);
+    run.H().Frames(3);
+    TileMonitor& board = *TileMonitor::Instance();
+    ItemState products;
+    products.producerProductIDs = {"52-1", "52-1", "53-1"};
+    const std::pair<Cell, const char*> laid[] = {
+        {{5, 1, 0}, "1-2"}, {{1, 1, 0}, "4-1"}, {{2, 0, 0}, "3-1"}, {{4, 0, 0}, "2-2"}, {{3, 1, 0}, "54-1"}};
+    for (const auto& [cell, id] : laid) {
+        const auto made = board.GetItemDataAndObject(cell, id, id == std::string("54-1") ? products : ItemState{});
+        made->mergeItem->transform().SetLocalPosition(board.CellToWorld(cell));
+    }
+    run.H().Advance(1.5);
+    run.H().Tap(run.ScreenOf({3, 1, 0}));
+    run.H().Advance(0.3);
+    run.H().Tap(run.ScreenOf({3, 1, 0}));
+    run.H().Advance(0.25);
+    if (!testing_support::WriteShot(run.H(), "board-shots", "new-board-launch")) GTEST_SKIP() << "no drawing here";
+    run.H().Advance(1.0);
+    testing_support::WriteShot(run.H(), "board-shots", "new-board");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Cell kProducer{3, 3, 0};
 constexpr int kSide = 7;           // the opening board is 7 x 7
-constexpr double kLanded = 0.7;    // the flight has ended by then
+constexpr double kLanded = 1.0;    // the flight and its landing have ended by then
 constexpr double kVanished = 1.6;  // and the producer's picture has gone
 
 ItemState Products(std::vector<std::string> ids) {
@@ -20,6 +20,8 @@ ItemState Products(std::vector<std::string> ids) {
     return state;
 }
 
+constexpr std::int32_t kEnergy = 50;
+
 std::vector<std::shared_ptr<ItemData>> Launched(BoardRun&, const std::string& id) {
     return ItemManager::Instance()->GetItemList(id);
 }
@@ -27,6 +29,7 @@ std::vector<std::shared_ptr<ItemData>> Launched(BoardRun&, const std::string& id
 TEST(Producers, TheSecondTapLaunchesAnItemForOneEnergyOntoANeighbouringCell) {
     BoardRun run("produce");
     run.Put(kProducer, "54-1", Products({"52-1", "52-1", "52-1"}));
+    run.User().energy = kEnergy;
     run.Open();
     const std::int32_t energy = run.User().energy;
     run.H().Tap(run.ScreenOf(kProducer));
@@ -61,6 +64,7 @@ TEST(Producers, OnlyASecondTapWithinTwoSecondsOnTheSameProducerLaunches) {
         BoardRun run(std::string("second-tap-") + c.name);
         run.Put(kProducer, "54-1", Products({"52-1", "52-1"}));
         run.Put({0, 0, 0}, "27-1");
+        run.User().energy = kEnergy;
         run.Open();
         run.H().Tap(run.ScreenOf(kProducer));
         if (c.tapOtherBetween) run.H().Tap(run.ScreenOf({0, 0, 0}));
@@ -74,6 +78,7 @@ TEST(Producers, ARunDryProducerVanishesAfterTheLandingAndLeavesWhatStandsOnItsCe
     BoardRun run("run-dry");
     run.Put(kProducer, "54-1", Products({"53-1"}));
     run.Put({0, 0, 0}, "27-1");
+    run.User().energy = kEnergy;
     run.Open();
     auto* producer = dynamic_cast<BaseProducerSpawner*>(run.ItemAt(kProducer));
     ASSERT_NE(producer, nullptr);
@@ -98,6 +103,7 @@ TEST(Producers, ARunDryProducerVanishesAfterTheLandingAndLeavesWhatStandsOnItsCe
 TEST(Producers, OneSavedWhileItVanishesDoesNotComeBackFull) {
     BoardRun run("run-dry-saved");
     run.Put(kProducer, "54-1", Products({"53-1"}));
+    run.User().energy = kEnergy;
     run.Open();
     TapTwice(run, kProducer);
     run.H().Advance(0.2);
@@ -175,6 +181,7 @@ TEST(Producers, TheFirstOrderHoldsProducersBackOnceItsItemIsWithinReach) {
             run.Put({6, 6, 0}, "21-1", lock);
         }
         run.User().activeTasks = {TaskID{1, 1}};
+        run.User().energy = kEnergy;
         run.Open();
         auto* producer = dynamic_cast<BaseProducerSpawner*>(run.ItemAt(kProducer));
         ASSERT_NE(producer, nullptr);
