@@ -64,6 +64,8 @@ void BaseMergeItem::OnDisable() {
 void BaseMergeItem::Initialize() {
     if (engine::SpriteRenderer* picture = spriteRend.Get())
         picture->sprite = Paths::Resources::AtlasSprite(picture->sprite.Path());
+    // The shine's mask is cut to the same picture, named the same way.
+    if (engine::SpriteMask* mask = spriteMask.Get()) mask->sprite = Paths::Resources::AtlasSprite(mask->sprite.Path());
     PlayIdleAnimations();
     StartRoutine(SwitchOffTrail());
 }

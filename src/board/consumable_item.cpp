@@ -5,7 +5,6 @@
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
 #include "config/config_monitor.h"
-#include "core/paths/resource_files.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 
@@ -48,8 +47,6 @@ void ConsumableItem::OnDisable() {
 void ConsumableItem::PlayIdleAnimations() {
     engine::Object* shine = shinyAnim.Get();
     if (!shine || shine->ChildCount() <= kFade) return;
-    // The glare shows only through the picture's own shape.
-    if (engine::SpriteMask* mask = spriteMask.Get()) mask->sprite = Paths::Resources::AtlasSprite(mask->sprite.Path());
     engine::SpriteRenderer* flare = ShineChild(*shine, kFlare);
     engine::SpriteRenderer* fade = ShineChild(*shine, kFade);
     if (!flare || !fade) return;
