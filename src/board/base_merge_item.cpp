@@ -64,6 +64,8 @@ void BaseMergeItem::OnDisable() {
 void BaseMergeItem::Initialize() {
     if (engine::SpriteRenderer* picture = spriteRend.Get())
         picture->sprite = Paths::Resources::AtlasSprite(picture->sprite.Path());
+    // The shine's mask is cut to the same picture, named the same way.
+    if (engine::SpriteMask* mask = spriteMask.Get()) mask->sprite = Paths::Resources::AtlasSprite(mask->sprite.Path());
     PlayIdleAnimations();
     StartRoutine(SwitchOffTrail());
 }
@@ -234,6 +236,7 @@ void BaseMergeItem::OnBeginDrag(engine::PointerEventData& e) {
     if (!touchEnabled || flags.isZooming || flags.isPanActive) return;
     EventMonitor::Instance()->TriggerEvent(events::SelectObject);
     if (itemData) later_parts::ShowInfoOnSelection(*itemData);
+    StopRoutine("FlyIn");  // a flight caught by the finger ends under it
     isDragging = true;
     prevDragPosition = cellPosition;
     flags.draggingItem = true;

@@ -13,6 +13,21 @@
 // the animator that lifts it while a drag points at its match and pops it when a merge makes it.
 engine::Object& BasicItemTemplate(engine::World& world);
 
+// A locked item: the hidden item's picture behind ropes and a padlock, or under a box; the box bursts into
+// scraps as it opens.
+engine::Object& LockedItemTemplate(engine::World& world);
+
+// A producer: its picture with a glow for its vanishing, the energy symbol and the tap hint, two sparks that
+// twinkle while it is ready, and the arch its launches fly along.
+engine::Object& ProducerSpawnerTemplate(engine::World& world);
+
+// Coins, gems, energy and XP: the picture with its shine (a masked glare, a flare, a soft fade); XP also
+// glitters as it lands.
+engine::Object& CoinsItemTemplate(engine::World& world);
+engine::Object& GemsItemTemplate(engine::World& world);
+engine::Object& EnergyItemTemplate(engine::World& world);
+engine::Object& XpItemTemplate(engine::World& world);
+
 // A house or community: its foundation and picture, its building site, the tiles of move mode, the build popup
 // with its skip button, the progress dial and the sparks of its opening.
 engine::Object& BuildingItemTemplate(engine::World& world);

@@ -15,6 +15,16 @@ namespace scenes {
 void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Locked, "LockedItem"),
+                              LockedItemTemplate);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::ProducerSpawner, "ProducerSpawner"),
+                              ProducerSpawnerTemplate);
+    using Currency = engine::Object& (*)(engine::World&);
+    for (const auto& [name, build] : {std::pair<const char*, Currency>{"CoinsItem", CoinsItemTemplate},
+                                      {"GemsItem", GemsItemTemplate},
+                                      {"EnergyItem", EnergyItemTemplate},
+                                      {"XpItem", XpItemTemplate}})
+        ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Consumable, name), build);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
     ObjectTemplates::Register(std::string(WalkInCustomer::kTemplatePath), WalkInCustomerTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BaseFactory", FactoryTemplate);
