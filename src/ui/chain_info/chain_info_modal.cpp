@@ -128,6 +128,9 @@ void ChainInfoModal::FillRow(const std::vector<engine::Handle<ChainItemTile>>& r
         if (shown && second)
             if (engine::Scrollbar* bar = scrollbar.Get()) bar->value = 0.0f;
         tile->object().SetActive(true);
+        engine::Transform& t = tile->object().transform();
+        const float offset = (static_cast<float>(j) - static_cast<float>(count - 1) * 0.5f) * tilePitch;
+        t.SetAnchoredPosition({offset, t.AnchoredPosition().y});
     }
 }
 

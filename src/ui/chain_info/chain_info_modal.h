@@ -52,6 +52,7 @@ public:
     engine::Handle<engine::Label> producerDescription, chainName, chainName2;  // optional
     engine::Handle<engine::Scrollbar> scrollbar;                               // optional
     engine::Handle<engine::Object> secondRow;                                  // the second row with its title
+    float tilePitch = 76.0f;  // design pixels from one tile's middle to the next; a row stands centred
 
     std::vector<std::string> itemsPresentTasks;
     std::int32_t buildingSectionID = 0, buildingID = 0;

@@ -89,12 +89,14 @@ engine::Object& Build(engine::World& world, const char* name, bool withProducer)
     HandFrame(modal, frame);
     modal.header = &frame.title;
     modal.defaultImage = "ui/icons/question";
+    modal.tilePitch = kTilePitch;
     const engine::Handle<ChainInfoModal> handle = &modal;
 
     // The rows stand on the right of the wide layout and fill the narrow one.
     const float rowsWidth = withProducer ? size.x - kLeftColumn - 60.0f : size.x - 60.0f;
     const float rowsX = withProducer ? (kLeftColumn - 20.0f) * 0.5f : 0.0f;
-    engine::Object& rows = theme::Place(frame.panel, "Rows", {{rowsWidth, size.y - 110.0f}, {rowsX, -55.0f}});
+    engine::Object& rows =
+        theme::Place(frame.panel, "Rows", {{rowsWidth, size.y - 110.0f}, {rowsX, withProducer ? -55.0f : -90.0f}});
     engine::Label& description = Line(rows, "Description", {{rowsWidth, 34}, {0, -17}, {0.5f, 1}}, "", 0.8f);
     description.style.wrap = false;
     engine::Label* firstTitle = nullptr;
@@ -134,9 +136,8 @@ engine::Object& Build(engine::World& world, const char* name, bool withProducer)
     if (withProducer) {
         engine::Object& left = theme::Place(frame.panel, "Producer", {{kLeftColumn, 160}, {leftX, -190.0f}, {0.5f, 1}});
         engine::Object& pictureAt = theme::Place(left, "Picture", {kProducerPicture, {-60, 10}});
-        engine::UiImage& producerPicture = Picture(pictureAt, "");
-        pictureAt.Add<engine::UiImage>();
-        pictureAt.Get<engine::UiImage>()->color = glm::vec4(0.0f);
+        engine::UiImage& producerPicture = Picture(theme::Fill(pictureAt, "Image"), "");
+        pictureAt.Add<engine::UiImage>().color = glm::vec4(0.0f);  // the whole square takes the tap
         ButtonScale& producerPress = pictureAt.Add<ButtonScale>();
         producerPress.onClick.push_back([handle] {
             if (ChainInfoModal* m = handle.Get()) m->OnClickProducer();

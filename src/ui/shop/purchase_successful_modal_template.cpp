@@ -28,13 +28,13 @@ engine::Object& PurchaseSuccessModalTemplate(engine::World& world) {
     burst.sprites = {"ui/icons/gem"};
     burstAt.SetActive(false);
 
-    engine::Object& pack = theme::Place(frame.panel, "Pack", {kPackSize, {0, 22}});
+    engine::Object& pack = theme::Place(frame.panel, "Pack", {kPackSize, {0, 30}});
     engine::UiImage& picture = pack.Add<engine::UiImage>();
     picture.sprite = engine::SpriteRef("ui/packs/gems_1");
     picture.preserveAspect = true;
     picture.raycastTarget = false;
 
-    engine::Object& amount = theme::Place(frame.panel, "Amount", {{240, 52}, {0, -76}});
+    engine::Object& amount = theme::Place(frame.panel, "Amount", {{240, 52}, {0, -62}});
     engine::Object& gem = theme::Place(amount, "Gem", {glm::vec2(kGemIcon), {-70, 0}});
     engine::UiImage& gemImage = gem.Add<engine::UiImage>();
     gemImage.sprite = engine::SpriteRef("ui/icons/gem");
