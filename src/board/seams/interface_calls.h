@@ -1,6 +1,5 @@
 #pragma once
-// Where the board reaches the item info bar, which stands later in the build. Each call goes to the interface
-// once it lands; until then the board goes on without the bar.
+// Where the board reaches the item info bar, which stands later in the build.
 class ItemData;
 
 namespace later_parts {

@@ -249,3 +249,44 @@ void ModalMonitor::OpenCutSceneModal() {
     ShowModal(*modal, true);
     forward_calls::InitializeCutsceneModal(*modal);
 }
+
+void ModalMonitor::OpenShopModal(ShopSection section) {
+    engine::Object* modal = GetModal(std::string(kShopModal));
+    if (!modal || !forward_calls::IsShopModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kShopModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeShopModal(*modal, section);
+}
+
+void ModalMonitor::OpenPurchaseSuccessModal(std::int32_t packId, GameCurrency type) {
+    engine::Object* modal = GetModal(std::string(kPurchaseSuccessModal));
+    if (!modal || !forward_calls::IsPurchaseSuccessModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kPurchaseSuccessModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializePurchaseSuccessModal(*modal, packId, type);
+}
+
+void ModalMonitor::OpenChainInfoModal(const Nodes::TaskItemInfo& info, bool clickedOnProducer) {
+    const std::string_view name = forward_calls::ShowsProducerPart(info) ? kChainInfoModal2 : kChainInfoModal;
+    engine::Object* modal = GetModal(std::string(name));
+    if (!modal || !forward_calls::IsChainInfoModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", name);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeChainInfoModal(*modal, info, clickedOnProducer);
+}
+
+void ModalMonitor::OpenChestInfoModal(const std::string& chestItemID, ItemFamily family, std::int32_t level) {
+    engine::Object* modal = GetModal(std::string(kChestInfoModal));
+    if (!modal || !forward_calls::IsChestInfoModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kChestInfoModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeChestInfoModal(*modal, chestItemID, family, level);
+}

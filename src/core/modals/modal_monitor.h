@@ -19,6 +19,13 @@
 #include "engine/core/signal.h"
 
 class BuildingData;
+// Named here and defined by the parts that stand later in the build.
+enum class ShopSection : std::int32_t;
+enum class GameCurrency : std::int32_t;
+enum class ItemFamily : std::int32_t;
+namespace Nodes {
+class TaskItemInfo;
+}
 
 class ModalMonitor : public Singleton<ModalMonitor> {
 public:
@@ -32,6 +39,12 @@ public:
     // The interface's modals that the foundation opens.
     static constexpr std::string_view kLevelUpModal = "LevelUpModal";
     static constexpr std::string_view kBuyEnergyModal = "BuyEnergyModal";
+    static constexpr std::string_view kShopModal = "ShopModal";
+    static constexpr std::string_view kPurchaseSuccessModal = "PurchaseSuccessModal";
+    // The chain information: the second layout shows a producer's product rows and the producer beside them.
+    static constexpr std::string_view kChainInfoModal = "ChainInfoModal";
+    static constexpr std::string_view kChainInfoModal2 = "ChainInfoModal2";
+    static constexpr std::string_view kChestInfoModal = "ChestInfoModal";
     // The story's modals.
     static constexpr std::string_view kCaptionsModal = "CaptionsModal";
     static constexpr std::string_view kCutsceneModal = "CutsceneModal";
@@ -81,6 +94,14 @@ public:
     void OpenLevelUpModal(std::int32_t level);
     // The energy purchase, made ready once it shows.
     void OpenBuyEnergyModal();
+    // The shop, scrolled to `section`, made ready once it shows.
+    void OpenShopModal(ShopSection section);
+    // The thanks for the gem pack on card `packId`.
+    void OpenPurchaseSuccessModal(std::int32_t packId, GameCurrency type);
+    // The chain of an item; a plain item or a producer opens the layout with the producer part.
+    void OpenChainInfoModal(const Nodes::TaskItemInfo& info, bool clickedOnProducer);
+    // What a chest of `family` at `level` may hold.
+    void OpenChestInfoModal(const std::string& chestItemID, ItemFamily family, std::int32_t level);
 
     // The captions of a story scene, each scene once: a scene whose preference flag is set shows nothing, and
     // opening one sets the flag (written by the next flush of the preferences). A scene that the captions

@@ -15,8 +15,12 @@
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
 #include "town/factory/factory_modal.h"
+#include "ui/chain_info/chain_info_modal.h"
+#include "ui/chain_info/chest_info_modal.h"
 #include "ui/energy/buy_energy_modal.h"
 #include "ui/level_up/level_up_modal.h"
+#include "ui/shop/purchase_successful_modal.h"
+#include "ui/shop/shop_modal.h"
 #include "ui/story/captions_modal.h"
 #include "ui/story/cutscene_modal.h"
 
@@ -76,6 +80,34 @@ bool InitializeBuyEnergyModal(engine::Object& modal) {
     BuyEnergyModal* energy = modal.Get<BuyEnergyModal>();
     if (energy) energy->Initialize();
     return energy != nullptr;
+}
+bool IsShopModal(const engine::Object& modal) {
+    return modal.Get<ShopModal>() != nullptr;
+}
+void InitializeShopModal(engine::Object& modal, ShopSection section) {
+    if (ShopModal* shop = modal.Get<ShopModal>()) shop->Initialize(section);
+}
+bool IsPurchaseSuccessModal(const engine::Object& modal) {
+    return modal.Get<PurchaseSuccessfulModal>() != nullptr;
+}
+void InitializePurchaseSuccessModal(engine::Object& modal, std::int32_t packId, GameCurrency type) {
+    if (PurchaseSuccessfulModal* thanks = modal.Get<PurchaseSuccessfulModal>()) thanks->Initialize(packId, type);
+}
+bool ShowsProducerPart(const Nodes::TaskItemInfo& info) {
+    return info.itemType == ItemType::BasicItem || info.itemType == ItemType::ProducerSpawner;
+}
+bool IsChainInfoModal(const engine::Object& modal) {
+    return modal.Get<ChainInfoModal>() != nullptr;
+}
+void InitializeChainInfoModal(engine::Object& modal, const Nodes::TaskItemInfo& info, bool clickedOnProducer) {
+    if (ChainInfoModal* chain = modal.Get<ChainInfoModal>()) chain->Initialize(info, clickedOnProducer);
+}
+bool IsChestInfoModal(const engine::Object& modal) {
+    return modal.Get<ChestInfoModal>() != nullptr;
+}
+void InitializeChestInfoModal(engine::Object& modal, const std::string& chestItemID, ItemFamily family,
+                              std::int32_t level) {
+    if (ChestInfoModal* chest = modal.Get<ChestInfoModal>()) chest->Initialize(chestItemID, family, level);
 }
 bool HasCaptionScene(const std::string& sceneName) {
     ConfigMonitor* configs = ConfigMonitor::Instance();

@@ -16,6 +16,12 @@ class Object;
 }
 class BuildingData;
 class EventDataMoveCam;
+enum class ShopSection : std::int32_t;
+enum class GameCurrency : std::int32_t;
+enum class ItemFamily : std::int32_t;
+namespace Nodes {
+class TaskItemInfo;
+}
 
 namespace forward_calls {
 
@@ -47,6 +53,21 @@ bool InitializeLevelUpModal(engine::Object& modal, std::int32_t level);
 bool IsBuyEnergyModal(const engine::Object& modal);
 // BuyEnergyModal.Initialize().
 bool InitializeBuyEnergyModal(engine::Object& modal);
+bool IsShopModal(const engine::Object& modal);
+// ShopModal.Initialize(section).
+void InitializeShopModal(engine::Object& modal, ShopSection section);
+bool IsPurchaseSuccessModal(const engine::Object& modal);
+// PurchaseSuccessfulModal.Initialize(packId, type).
+void InitializePurchaseSuccessModal(engine::Object& modal, std::int32_t packId, GameCurrency type);
+// Whether the item is a plain item or a producer, whose chain modal has the producer part.
+bool ShowsProducerPart(const Nodes::TaskItemInfo& info);
+bool IsChainInfoModal(const engine::Object& modal);
+// ChainInfoModal.Initialize(info, clickedOnProducer).
+void InitializeChainInfoModal(engine::Object& modal, const Nodes::TaskItemInfo& info, bool clickedOnProducer);
+bool IsChestInfoModal(const engine::Object& modal);
+// ChestInfoModal.Initialize(chestItemID, family, level).
+void InitializeChestInfoModal(engine::Object& modal, const std::string& chestItemID, ItemFamily family,
+                              std::int32_t level);
 
 // The story's modals, which the modal stack opens by name.
 // Whether ConfigMonitor's captions configuration holds the scene.

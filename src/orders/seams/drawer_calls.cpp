@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include <spdlog/spdlog.h>
-
+#include "core/modals/modal_monitor.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "scenes/board/merge_board_scene.h"
@@ -23,7 +22,7 @@ std::optional<glm::vec3> TaggedPosition(std::string_view tag) {
 }  // namespace
 
 void OpenChainInfoModal(const Nodes::TaskItemInfo& info) {
-    spdlog::debug("No chain-info modal yet for {}", info.itemID);
+    if (ModalMonitor* modals = ModalMonitor::Instance()) modals->OpenChainInfoModal(info, false);
 }
 
 bool TruckButtonStepActive() {

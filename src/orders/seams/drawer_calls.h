@@ -11,8 +11,7 @@
 
 namespace drawer_calls {
 
-// ModalMonitor.OpenChainInfoModal(info, clickedOnProducer false): the chain of the tapped item. Until the modal
-// lands, nothing opens.
+// ModalMonitor.OpenChainInfoModal(info, clickedOnProducer false): the chain of the tapped item.
 void OpenChainInfoModal(const Nodes::TaskItemInfo& info);
 // Tutorial.activeTutorials "TruckButton": whether the step that points at the truck button is on, and ending it.
 // Until the tutorial lands the step is never on.

@@ -1,6 +1,5 @@
 #pragma once
-// Where the purchase of a gem pack reaches the purchase-success modal, which stands later in the build. Replaced
-// by the modal opener when the modal lands.
+// Where the purchase of a gem pack reaches the purchase-success modal, which stands later in the build.
 #include <cstdint>
 
 #include "config/game_currency.h"

@@ -107,12 +107,13 @@ void PurchaseManager::OnStartFailed(platform::StoreStartFailure reason) {
     spdlog::warn("* * * OnInitializeFailed InitializationFailureReason:{}", FailureName(reason));
 }
 
-void PurchaseManager::BuyProductID(const std::string& productId) {
+bool PurchaseManager::BuyProductID(const std::string& productId) {
     platform::Store* store = run_host::Store();
-    if (!ready_ || !store) return;
+    if (!ready_ || !store) return false;
     const platform::StoreProduct* product = store->FindProduct(productId);
-    if (!product || !product->availableToPurchase) return;
+    if (!product || !product->availableToPurchase) return false;
     store->Purchase(productId);
+    return true;
 }
 
 void PurchaseManager::CheckLocalPricing(bool /*forceFetch*/) {

@@ -24,7 +24,8 @@ public:
     void Initialize();
     bool IsInitialized() const { return ready_; }
     // Starts buying a pack; nothing while the store is not ready, or when it does not have or offer the product.
-    void BuyProductID(const std::string& productId);
+    // True when the store took the purchase.
+    bool BuyProductID(const std::string& productId);
     // Writes the price cache and raises "local-prize-fetched". The flag changes nothing.
     void CheckLocalPricing(bool forceFetch);
     // Confirms a bought product with the store, reports its revenue and tells the cards. Nothing while the store

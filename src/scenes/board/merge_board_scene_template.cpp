@@ -21,6 +21,9 @@
 #include "scenes/board/town_scenery_template.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
+#include "ui/info_bar/info_bar_templates.h"
+#include "ui/info_bar/info_tab.h"
+#include "ui/shop/shop_hud.h"
 
 namespace {
 
@@ -220,6 +223,10 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     panLock.panIconButton = iconImage;
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
 
+    ShopHUD& shopButton = BuildShopButton(right);
+    InfoTab& infoTab = BuildInfoTab(world, right);
+    BuildInfoBar(world, ui);
+
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
 
@@ -251,6 +258,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;
+    scene.shop = &shopButton.object();
+    scene.infoTab = &infoTab.object();
     scene.populationInfo = population;
     scene.truckButton = orders.button.object();
     scene.editModeScreen = edit;

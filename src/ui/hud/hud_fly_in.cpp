@@ -89,6 +89,7 @@ void HudFlyIn::LaunchIcon(const Flight& flight, std::int32_t i, std::int32_t cou
             o->Destroy();
         }
         --inFlight_;
+        if (UiBurst* sparkle = landing.Get()) sparkle->Play();
         if (arrived) arrived(step);
         if (inFlight_ == 0 && settled) settled();
     });

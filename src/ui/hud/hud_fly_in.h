@@ -15,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "ui/ui_burst.h"
 
 class HudFlyIn : public GameComponent {
 public:
@@ -38,7 +39,8 @@ public:
     engine::Handle<engine::Transform> container;                      // put at the start point of each flight
     engine::Handle<engine::Transform> target;                         // where the icons land
     engine::Handle<engine::Transform> iconBase;                       // punched on arrival; none for no punch
-    float targetOffsetX = 0.0f;  // design pixels right of the target (the meter's end)
+    float targetOffsetX = 0.0f;       // design pixels right of the target (the meter's end)
+    engine::Handle<UiBurst> landing;  // a few sparks where each icon lands; none for none
 
     // How many icons a gain of `level` flies, capped by the scatter points.
     std::int32_t IconCount(std::int32_t level) const;

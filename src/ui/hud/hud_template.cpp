@@ -1,5 +1,6 @@
 #include "ui/hud/hud_template.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,19 @@ HudFlyIn& FlyIn(engine::Object& counter, const char* icon, engine::Transform& ta
     flight.scatterPositions = ScatterPoints(counter);
     flight.container = &theme::Place(counter, "Container", {{0, 0}}).transform();
     flight.target = &target;
+    // Each icon that lands throws a few small copies of itself off the counter.
+    engine::Object& sparksAt = theme::Place(target.object(), "Landing", {{0, 0}});
+    UiBurst& sparks = sparksAt.Add<UiBurst>();
+    sparks.sprites = {icon};
+    sparks.count = 5;
+    sparks.pieceSize = 16.0f;
+    sparks.reach = {26.0f, 48.0f};
+    sparks.fall = 10.0f;
+    sparks.seconds = 0.45f;
+    sparks.spread = 0.05f;
+    sparks.turns = 0.5f;
+    sparks.seed = 0x5ca77e7ULL + static_cast<std::uint64_t>(std::hash<std::string>{}(icon));
+    flight.landing = &sparks;
     return flight;
 }
 

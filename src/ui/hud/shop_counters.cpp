@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "config/shop_section.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
@@ -13,14 +14,13 @@
 #include "ui/hud/gems_hud.h"
 
 namespace {
-constexpr const char* kShopModal = "ShopModal";
 constexpr const char* kEnergyOver = "energy-over";
 
 // Turns an open shop to a section, or tells whether the shop still has to be opened.
 template <class E>
 bool TurnOpenShop(const E& event) {
     ModalMonitor* modals = ModalMonitor::Instance();
-    if (!modals || !modals->IsModalOpenByName(kShopModal)) return false;
+    if (!modals || !modals->IsModalOpenByName(ModalMonitor::kShopModal)) return false;
     if (EventMonitor* bus = EventMonitor::Instance()) bus->TriggerEvent(event);
     return true;
 }
@@ -45,7 +45,8 @@ void CoinsHUD::ShowCoinsAnim(const EventDataCoinsAnim& e) {
 
 void CoinsHUD::OpenShopModal() {
     PlayTap();
-    TurnOpenShop(events::OpenCoinsShop);
+    if (!TurnOpenShop(events::OpenCoinsShop))
+        if (ModalMonitor* modals = ModalMonitor::Instance()) modals->OpenShopModal(ShopSection::Coins);
 }
 
 void CoinsHUD::UnlockShop() {
@@ -66,7 +67,8 @@ void GemsHUD::ShowGemsAnim(const EventDataGemsAnim& e) {
 
 void GemsHUD::OpenShopModal() {
     PlayTap();
-    TurnOpenShop(events::OpenGemsShop);
+    if (!TurnOpenShop(events::OpenGemsShop))
+        if (ModalMonitor* modals = ModalMonitor::Instance()) modals->OpenShopModal(ShopSection::Gems);
 }
 
 void GemsHUD::UnlockShop() {

@@ -103,6 +103,10 @@ void LevelUpModal::Show() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayClipAndReduceBG(Paths::AudioPaths::LEVEL_UP, kLevelUpVolume);
     Appear();
+    if (UiBurst* burst = confetti.Get()) {
+        burst->Stop();
+        burst->Play();
+    }
 }
 
 void LevelUpModal::TestButton() {

@@ -17,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "player/seams/level_up_opener.h"
+#include "ui/ui_burst.h"
 
 class LevelUpModal : public BaseModal {
 public:
@@ -40,6 +41,7 @@ public:
     engine::Handle<engine::Object> buildingContainer;
     engine::Handle<engine::Transform> chestContainer;
     engine::Handle<engine::Transform> baseContainer;
+    engine::Handle<UiBurst> confetti;  // thrown as the modal appears
 
     std::vector<engine::Handle<engine::UiImage>> scrollBList;  // grown on demand, never shrunk
     std::int32_t level = 0;

@@ -96,6 +96,22 @@ engine::Object& LevelUpModalTemplate(engine::World& world) {
     modal.buildingContainer = &buildings;
     modal.chestContainer = &chests.transform();
     modal.baseContainer = &panel.transform();
+    // Confetti bursts from behind the star as the modal appears.
+    engine::Object& confettiAt =
+        theme::Place(stage, "Confetti", {{0, 0}, {0, kPanelSize.y * 0.5f - kPanelDown + 84.0f}});
+    UiBurst& confetti = confettiAt.Add<UiBurst>();
+    confetti.sprites = {"ui/confetti"};
+    confetti.tints = {theme::palette::kRedLight, theme::palette::kGoldLight, theme::palette::kBlueLight,
+                      theme::palette::kLeafLight, glm::vec4(1.0f, 0x9f / 255.0f, 0xe0 / 255.0f, 1.0f)};
+    confetti.count = 36;
+    confetti.pieceSize = 22.0f;
+    confetti.reach = {140.0f, 360.0f};
+    confetti.fall = 160.0f;
+    confetti.seconds = 1.4f;
+    confetti.spread = 0.35f;
+    confetti.turns = 2.0f;
+    confetti.seed = 0xc0ffe7ULL;
+    modal.confetti = &confetti;
     const engine::Handle<LevelUpModal> confirming = &modal;
     awesome.press.onClick.push_back([confirming] {
         if (LevelUpModal* m = confirming.Get()) m->OnClickAwesome();

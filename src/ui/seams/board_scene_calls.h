@@ -1,0 +1,12 @@
+#pragma once
+// Where the interface reaches the board scene controller, which stands after it in the build.
+#include <cstdint>
+
+namespace board_scene_calls {
+
+// MergeBoardScene.TapOutside: the board's selection marker goes, as after a tap beside the items.
+void TapOutside();
+// ModalMonitor.OpenBuildingsStoreModal: the building store on a section.
+void OpenBuildingsStore(std::int32_t section);
+
+}  // namespace board_scene_calls
