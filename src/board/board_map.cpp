@@ -119,6 +119,14 @@ BoardMap Read(const json& root) {
             deco.position = Point(Need(d, "position"), "decoration position");
             deco.camera = Point(Need(d, "camera"), "decoration camera");
             deco.zoom = Number(Need(d, "zoom"), "decoration zoom");
+            for (const char* side : {"fixed", "ruined"}) {
+                if (!d.contains(side)) continue;
+                auto& pictures = std::string_view(side) == "fixed" ? deco.fixed : deco.ruined;
+                for (const json& p : List(d, side)) {
+                    if (!p.is_string()) throw BadMap{"decoration picture is not text"};
+                    pictures.push_back(p.get<std::string>());
+                }
+            }
             map.decorations.push_back(std::move(deco));
         }
     }

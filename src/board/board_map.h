@@ -31,6 +31,8 @@ struct MapDecoration {
     glm::vec2 position{0.0f};
     glm::vec2 camera{0.0f};  // where the view goes for the repair
     float zoom = 0.0f;
+    std::vector<std::string> fixed;   // sprites of the repaired look
+    std::vector<std::string> ruined;  // sprites of the ruined look
 };
 
 class BoardMap {

@@ -2,8 +2,12 @@
 // The object templates of the town, each a plain function beside its component.
 #include <glm/vec2.hpp>
 
+#include "board/board_map.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+
+class Town;
+class Truck;
 
 // The population bar, built into a panel of the board scene's interface (its top row). The returned object is the
 // bar that the scene shows from the third level; the counters live on a holder that stays active, so that they
@@ -13,6 +17,7 @@ engine::Object& PopulationInfoTemplate(engine::World& world, engine::Object& pan
 // A walk-in customer: its figure, the bubble over its head and its menu. The game makes it by the path
 // WalkInCustomer::kTemplatePath and puts it under a waiting place's holder.
 engine::Object& WalkInCustomerTemplate(engine::World& world);
+
 class FactoryModal;
 class FactoryProcessingCard;
 class FactorySlotPrefab;
@@ -26,3 +31,11 @@ engine::Object& FactoryModalTemplate(engine::World& world);
 FactoryProcessingCard& FactoryProcessingCardTemplate(engine::World& world, engine::Object& parent, FactoryModal& modal);
 FactorySlotPrefab& FactorySlotPrefabTemplate(engine::World& world, engine::Object& parent, FactoryModal& modal,
                                              glm::vec2 at);
+// The fourteen decorations of the map with their order icons and cleaning effects, the railway station and the
+// dockyard, under `mapRoot`; the touch blocker of a repair goes on the interface's `canvas`.
+Town& TownTemplate(engine::World& world, engine::Object& mapRoot, engine::Object& canvas, const BoardMap& map);
+// The reward flights of a repair (XP and coins) on the interface's `canvas`, flying into the counters of `hud`.
+void RewardFlightsTemplate(engine::World& world, engine::Object& canvas, engine::Object& hud);
+
+// The delivery truck on the map's first truck stop, with its stops, pictures, effects, popup and sounds.
+Truck& TruckTemplate(engine::World& world, engine::Object& mapRoot, const BoardMap& map);

@@ -12,6 +12,7 @@
 #include "core/events/events.h"
 #include "core/time/zr_time.h"
 #include "orders/drawer_run.h"
+#include "orders/seams/drawer_calls.h"
 #include "orders/task_notif_icon.h"
 
 namespace {
@@ -263,10 +264,8 @@ TEST(TruckButton, ALockedTruckAnswersWithItsState) {
         run.Put({0, 0, 0}, "37-4");
         if (c.repairRunning) run.User().deliveryEndTime = ZRTime::GetServerTime() + std::chrono::seconds(20);
         run.Open();
-        // The broken truck, as the scene's truck tags it.
-        engine::Object& truck = run.World().CreateObject("BrokenTruck");
-        truck.SetTag("TruckDisabled");
-        truck.transform().SetPosition({-4.0f, 2.0f, 0.0f});
+        const std::optional<glm::vec3> broken = drawer_calls::BrokenTruckPosition();  // where the scene's truck stands
+        ASSERT_TRUE(broken);
         TaskDrawerButton& button = run.Button();
         button.object().SetActive(true);  // the scene hides it below the truck's level; shown, it still says why
         EXPECT_TRUE(button.buttonImage->grey);
@@ -283,7 +282,8 @@ TEST(TruckButton, ALockedTruckAnswersWithItsState) {
             EXPECT_TRUE(moves.empty());
         } else {
             ASSERT_EQ(moves.size(), 1u);
-            EXPECT_EQ(moves[0].to, glm::vec3(-4.0f, 2.0f, 0.0f));
+            EXPECT_FLOAT_EQ(moves[0].to.x, broken->x);
+            EXPECT_FLOAT_EQ(moves[0].to.y, broken->y);
             EXPECT_FLOAT_EQ(moves[0].time, 0.3f);
             EXPECT_FLOAT_EQ(moves[0].zoom, 3.0f);
             EXPECT_EQ(moves[0].ease, engine::Ease::InOutQuad);

@@ -131,5 +131,6 @@ void LocalDataManager::OnApplicationPause(bool paused) {
     spdlog::warn("Progress saved");
     forward_calls::LogBasicEvent("session_close");
     forward_calls::LogMergeCount();
+    beforeSave.Emit();
     WriteGamePlayData();
 }

@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "core/services/singleton.h"
+#include "engine/core/signal.h"
 
 class LocalDataManager : public Singleton<LocalDataManager> {
 public:
     // Set by the board scene when it starts; never cleared.
     bool canSaveLocalData = false;
+    // Raised as the app goes to the background, just before the save, for state still to be settled in the
+    // player record (a payment that a running sequence has not yet made).
+    engine::Signal<> beforeSave;
 
     // Reads the file unless a saved game is held already.
     void Initialise();

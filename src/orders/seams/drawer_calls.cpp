@@ -2,21 +2,22 @@
 
 #include <string_view>
 
+#include <spdlog/spdlog.h>
+
 #include "core/modals/modal_monitor.h"
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "scenes/board/merge_board_scene.h"
+#include "town/truck/truck.h"
 
 namespace drawer_calls {
 
 namespace {
 
-constexpr std::string_view kTruckFirstStopTag = "TruckFirstStop";
-constexpr std::string_view kBrokenTruckTag = "TruckDisabled";
-
-std::optional<glm::vec3> TaggedPosition(std::string_view tag) {
-    if (const engine::Object* o = engine::World::Current().FindWithTag(tag)) return o->transform().Position();
-    return std::nullopt;
+const Truck* SceneTruck() {
+    const engine::Object* o = engine::World::Current().FindWithTag(Truck::kTag);
+    return o ? o->Get<Truck>() : nullptr;
 }
 
 }  // namespace
@@ -32,12 +33,15 @@ bool TruckButtonStepActive() {
 void EndTruckButtonStep() {}
 
 std::optional<glm::vec3> TruckFirstStop() {
-    return TaggedPosition(kTruckFirstStopTag);
+    if (const Truck* truck = SceneTruck()) return truck->FirstStop();
+    return std::nullopt;
 }
 
 std::optional<glm::vec3> BrokenTruckPosition() {
-    return TaggedPosition(kBrokenTruckTag);
+    if (const Truck* truck = SceneTruck()) return truck->BrokenTruckPosition();
+    return std::nullopt;
 }
+
 std::int32_t TruckUnlockLevel() {
     return MergeBoardScene::State().truckUnlockLevel;
 }

@@ -18,7 +18,7 @@ void OpenChainInfoModal(const Nodes::TaskItemInfo& info);
 bool TruckButtonStepActive();
 void EndTruckButtonStep();
 // The truck's first stop (the first of its `positions`), where delivered items fly, and the broken truck's picture
-// (`truckDisabled`), where the camera goes to show it: the scene objects tagged so, when the scene has them.
+// (`truckDisabled`), where the camera goes to show it; none while the scene has no truck.
 std::optional<glm::vec3> TruckFirstStop();
 std::optional<glm::vec3> BrokenTruckPosition();
 // MergeBoardScene.truckUnlockLevel: the level from which the broken truck can be repaired.

@@ -192,6 +192,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     }
     for (const MapArea& area : map.areas) clouds.emplace_back(Cloud(world, cloudRoot, area, map, boardCentre));
 
+    TruckTemplate(world, mapRoot, map);
+
     engine::Object& walkIn = world.CreateObject("WalkIn", &mapRoot);
     std::vector<engine::Handle<engine::Object>> starts, ends, parents;
     for (size_t i = 0; i < map.walkIn.size(); ++i) {
@@ -229,6 +231,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
+    TownTemplate(world, mapRoot, ui, map);
+    RewardFlightsTemplate(world, ui, hud);
 
     // The frame of a building's edit mode, with its confirm and cancel buttons.
     engine::Object& edit = theme::Fill(ui, "EditMode");
