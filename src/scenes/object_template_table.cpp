@@ -12,6 +12,11 @@ namespace scenes {
 void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Chest, "ChestItem"),
+                              ChestItemTemplate);
+    ObjectTemplates::Register(
+        Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::DuplicateBubbleItem, "DuplicateBubbleItem"),
+        DuplicateBubbleItemTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
 }
 
