@@ -467,7 +467,6 @@ void BaseChestItem::LaunchReward() {
     }
     const glm::vec3 from = board.CellToWorld(cellPosition);
     const auto made = board.GetItemDataAndObject(free[0], rewardID);
-    if (!made) return;
     const auto left = static_cast<std::int32_t>(rewards.size());
     if (left == 0) {
         // The empty chest leaves its cell now; only its picture stays to fade as the last reward lands. A save in
@@ -476,12 +475,14 @@ void BaseChestItem::LaunchReward() {
         if (auto* touch = object().Get<engine::BoxCollider2D>()) touch->SetEnabled(false);
         board.DestroyItemData(cellPosition);
     }
-    if (BaseMergeItem* flying = made->mergeItem.Get()) {
+    BaseMergeItem* flying = made ? made->mergeItem.Get() : nullptr;
+    if (flying) {
         flying->transform().SetLocalPosition(from);
         SpawnAnimation(from, board.CellToWorld(free[0]), *flying, left);
     } else if (left == 0) {
-        board.DestroyMergeObject(*this);
+        FadeAway();
     }
+    if (!made) return;
     Play(Paths::AudioPaths::SPAWN_TAP, kSpawnVolume);
 }
 
