@@ -9,6 +9,7 @@
 #include "core/modals/modal_monitor.h"
 #include "engine/ui/canvas.h"
 #include "support/board_run.h"
+#include "support/screen_shots.h"
 
 namespace board_touches {
 
@@ -37,6 +38,15 @@ inline std::string Toast(BoardRun& run) {
     if (!top) top = run.World().FindByName(std::string(ModalMonitor::kFloatMessage));
     const auto* toast = top ? top->Get<FloatMessageModal>() : nullptr;
     return toast && toast->message ? toast->message->text : "";
+}
+
+// A picture of the board for a person to look at, when VM_SHOTS names a folder; nothing otherwise, since loading
+// the pictures is slow under the sanitizers.
+inline void LookAt(BoardRun& run, const std::string& name) {
+    const char* shots = std::getenv("VM_SHOTS");
+    if (!shots || !*shots) return;
+    run.LoadPictures();
+    testing_support::WriteShot(run.H(), "board-shots", name);
 }
 
 }  // namespace board_touches

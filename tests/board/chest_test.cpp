@@ -49,6 +49,7 @@ TEST(Chest, GoesFromClosedToEmptyAcrossARestart) {
     run.H().Tap(run.ScreenOf(kChest));
     run.H().Advance(kPopupSeconds);
     EXPECT_TRUE(chest->openChestPopup->ActiveSelf());
+    board_touches::LookAt(run, "chest-closed");
     TapPart(*chest, run, "Popups/OpenPopup/Open");
     run.H().Advance(kPopupSeconds);
     EXPECT_TRUE(chest->opened);
@@ -65,12 +66,18 @@ TEST(Chest, GoesFromClosedToEmptyAcrossARestart) {
     EXPECT_NEAR(chest->openTime, 39.0f, 1.5f);
     // The lock lives in memory only: after a start another chest may open beside this one.
     EXPECT_FALSE(TileMonitor::Instance()->chestIDTimerRunning.has_value());
+    run.H().Tap(run.ScreenOf(kChest));
+    run.H().Advance(kPopupSeconds);
+    EXPECT_TRUE(chest->skipPopup->ActiveSelf());
+    board_touches::LookAt(run, "chest-opening");
 
-    run.H().Advance(41.0);
+    run.H().Advance(40.0);
     EXPECT_TRUE(chest->IsChestIdle());
     EXPECT_EQ(chest->spriteRend->sprite.Path(), "items/chests/wood_1_open");
     EXPECT_TRUE(chest->chestRay->object().Parent()->ActiveSelf());
     EXPECT_EQ(UserMonitor::Instance()->GetResetCount(kWood), 1);
+    run.H().Advance(0.6);
+    board_touches::LookAt(run, "chest-ready");
 
     // Taps in a steady rhythm take one reward each, until the chest is empty and gone.
     for (int tap = 0; tap < 12 && run.At(kChest); ++tap) {

@@ -51,6 +51,7 @@ TEST(DuplicateBubble, BurstWithExactlyItsPriceGivesTheCopyAndLeavesNoGems) {
     run.H().Tap(run.ScreenOf(kBubble));
     run.H().Advance(kPopupSeconds);
     ASSERT_TRUE(bubble->bubblePopup->ActiveSelf());
+    board_touches::LookAt(run, "bubble");
     TapPart(*bubble, run, "Popups/BubblePopup/Burst");
     run.H().Advance(kPopupSeconds);
     EXPECT_EQ(run.IdAt(kBubble), kCopy);

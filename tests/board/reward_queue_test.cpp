@@ -41,6 +41,7 @@ TEST(RewardQueue, ShowsTheHeadAndPlacesOneRewardATapUntilItHides) {
     EXPECT_TRUE(queue.content->ActiveSelf());
     EXPECT_EQ(queue.currentItem, "27-2");
     EXPECT_EQ(queue.bubbleItemImage->sprite.Path(), "items/basic/wheat_2");
+    board_touches::LookAt(run, "reward-queue");
 
     TapQueue(run);
     EXPECT_EQ(ItemManager::Instance()->GetItemCount("27-2"), 1);
