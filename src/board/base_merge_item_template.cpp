@@ -24,9 +24,9 @@ std::vector<engine::Keyframe> Keys(std::initializer_list<std::pair<float, float>
     return keys;
 }
 
-}  // namespace
-
-std::shared_ptr<const engine::AnimatorController> ItemBodyController() {
+// The body's moods: at rest; lifted and breathing while a drag points at its match; popping out of a merge; and
+// popping with a shake when the merge opened a locked item.
+std::shared_ptr<const engine::AnimatorController> ItemController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         using engine::AnimProperty;
         auto c = std::make_shared<engine::AnimatorController>();
@@ -73,7 +73,8 @@ std::shared_ptr<const engine::AnimatorController> ItemBodyController() {
     return controller;
 }
 
-void SetUpMergeSparkle(engine::ParticleSystem& sparkle) {
+// A handful of stars and sparks thrown up and out of the new item.
+void SetUpSparkle(engine::ParticleSystem& sparkle) {
     sparkle.sprite = "fx/sparkle";
     sparkle.sortingLayer = BaseMergeItem::kItemsLayer;
     sparkle.sortingOrder = 5;
@@ -96,6 +97,8 @@ void SetUpMergeSparkle(engine::ParticleSystem& sparkle) {
     s.sizeOverLifetime = engine::LinearCurve{{0.0f, 0.6f}, {0.2f, 1.0f}, {1.0f, 0.3f}};
 }
 
+}  // namespace
+
 engine::Object& BasicItemTemplate(engine::World& world) {
     engine::Object& root = world.CreateObject("BasicItem");
     auto& group = root.Add<engine::SortingGroup>();
@@ -107,7 +110,7 @@ engine::Object& BasicItemTemplate(engine::World& world) {
 
     engine::Object& body = world.CreateObject("Body", &root);
     auto& animator = body.Add<engine::Animator>();
-    animator.SetController(ItemBodyController());
+    animator.SetController(ItemController());
     engine::Handle<engine::Animator> bodyAnim = animator;
     animator.OnEvent("merged", [bodyAnim] {
         if (bodyAnim) bodyAnim->SetBool("merge", false);
@@ -128,7 +131,7 @@ engine::Object& BasicItemTemplate(engine::World& world) {
     engine::Object& burst = world.CreateObject("Sparkle", &root);
     burst.transform().SetLocalPosition(kPictureOffset);
     auto& sparkle = burst.Add<engine::ParticleSystem>();
-    SetUpMergeSparkle(sparkle);
+    SetUpSparkle(sparkle);
 
     auto& item = root.Add<BaseMergeItem>();
     item.sprite = picture;
