@@ -234,6 +234,7 @@ void BaseMergeItem::OnBeginDrag(engine::PointerEventData& e) {
     if (!touchEnabled || flags.isZooming || flags.isPanActive) return;
     EventMonitor::Instance()->TriggerEvent(events::SelectObject);
     if (itemData) later_parts::ShowInfoOnSelection(*itemData);
+    StopRoutine("FlyIn");  // a flight caught by the finger ends under it
     isDragging = true;
     prevDragPosition = cellPosition;
     flags.draggingItem = true;

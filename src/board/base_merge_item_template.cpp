@@ -2,13 +2,14 @@
 
 #include "board/base_merge_item.h"
 #include "board/board_templates.h"
+#include "board/item_template_parts.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/collider2d.h"
 
+namespace item_parts {
+
 namespace {
 
-// Where the picture stands above the cell's bottom corner, so its ground shadow sits on the diamond's middle.
-constexpr glm::vec3 kPictureOffset{0.0f, 0.6f, 0.0f};
 constexpr glm::vec3 kMarkOffset{0.34f, 0.32f, 0.0f};
 // The part of the cell and its picture that a finger takes for the item.
 constexpr glm::vec2 kTouchSize{1.0f, 0.95f};
@@ -24,8 +25,8 @@ std::vector<engine::Keyframe> Keys(std::initializer_list<std::pair<float, float>
     return keys;
 }
 
-// The body's moods: at rest; lifted and breathing while a drag points at its match; popping out of a merge; and
-// popping with a shake when the merge opened a locked item.
+}  // namespace
+
 std::shared_ptr<const engine::AnimatorController> ItemController() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         using engine::AnimProperty;
@@ -33,7 +34,9 @@ std::shared_ptr<const engine::AnimatorController> ItemController() {
         c->initialState = "Idle";
         c->parameters = {{"hover", engine::ParamKind::Bool},
                          {"merge", engine::ParamKind::Bool},
-                         {"lockMerge", engine::ParamKind::Trigger}};
+                         {"lockMerge", engine::ParamKind::Trigger},
+                         {"itemFall", engine::ParamKind::Trigger},
+                         {"itemFallXp", engine::ParamKind::Trigger}};
         engine::AnimClip idle;
         idle.length = 0.1f;
         idle.tracks = {Track("", AnimProperty::ScaleX, Keys({{0, 1}})), Track("", AnimProperty::ScaleY, Keys({{0, 1}})),
@@ -56,7 +59,20 @@ std::shared_ptr<const engine::AnimatorController> ItemController() {
         lockMerge.tracks.push_back(
             Track("", AnimProperty::RotationZ, Keys({{0, 0}, {0.2f, 12}, {0.35f, -10}, {0.5f, 6}, {0.7f, 0}})));
         lockMerge.events = {{0.7f, "merged"}};
-        c->states = {{"Idle", idle}, {"Hover", hover}, {"Merge", merge}, {"LockMerge", lockMerge}};
+        // Landing: squashed flat as it touches down, then a little hop that settles.
+        engine::AnimClip fall;
+        fall.length = 0.45f;
+        fall.tracks = {
+            Track("", AnimProperty::ScaleX,
+                  Keys({{0, 1.0f}, {0.06f, 1.22f}, {0.18f, 0.9f}, {0.32f, 1.05f}, {0.45f, 1}})),
+            Track("", AnimProperty::ScaleY,
+                  Keys({{0, 1.0f}, {0.06f, 0.74f}, {0.18f, 1.14f}, {0.32f, 0.96f}, {0.45f, 1}})),
+            Track("", AnimProperty::PositionY, Keys({{0, 0}, {0.06f, 0}, {0.18f, 0.1f}, {0.32f, 0}, {0.45f, 0}}))};
+        engine::AnimClip fallXp = fall;
+        fallXp.length = 0.6f;
+        fallXp.tracks.push_back(Track("", AnimProperty::RotationZ, Keys({{0, 0}, {0.18f, -20}, {0.4f, 8}, {0.6f, 0}})));
+        c->states = {{"Idle", idle},           {"Hover", hover}, {"Merge", merge},
+                     {"LockMerge", lockMerge}, {"Fall", fall},   {"FallXp", fallXp}};
         using Test = engine::AnimCondition::Test;
         c->transitions = {
             {"Idle", "LockMerge", {{"lockMerge", Test::IsTrue}}, false},
@@ -65,6 +81,10 @@ std::shared_ptr<const engine::AnimatorController> ItemController() {
             {"Hover", "Merge", {{"merge", Test::IsTrue}}, false},
             {"Merge", "Idle", {}, true},
             {"LockMerge", "Idle", {}, true},
+            {"Idle", "Fall", {{"itemFall", Test::IsTrue}}, false},
+            {"Idle", "FallXp", {{"itemFallXp", Test::IsTrue}}, false},
+            {"Fall", "Idle", {}, true},
+            {"FallXp", "Idle", {}, true},
             {"Idle", "Hover", {{"hover", Test::IsTrue}}, false},
             {"Hover", "Idle", {{"hover", Test::IsFalse}}, false},
         };
@@ -73,7 +93,6 @@ std::shared_ptr<const engine::AnimatorController> ItemController() {
     return controller;
 }
 
-// A handful of stars and sparks thrown up and out of the new item.
 void SetUpSparkle(engine::ParticleSystem& sparkle) {
     sparkle.sprite = "fx/sparkle";
     sparkle.sortingLayer = BaseMergeItem::kItemsLayer;
@@ -97,10 +116,30 @@ void SetUpSparkle(engine::ParticleSystem& sparkle) {
     s.sizeOverLifetime = engine::LinearCurve{{0.0f, 0.6f}, {0.2f, 1.0f}, {1.0f, 0.3f}};
 }
 
-}  // namespace
+void SetUpTrail(engine::ParticleSystem& trail) {
+    trail.sprite = "fx/star";
+    trail.sortingLayer = BaseMergeItem::kHoverLayer;
+    trail.sortingOrder = -1;
+    engine::ParticleSettings& s = trail.Settings();
+    s.duration = 1.0f;
+    s.looping = true;
+    s.playOnAwake = false;
+    s.lifetime = {0.3f, 0.5f};
+    s.speed = {0.1f, 0.4f};
+    s.size = {0.06f, 0.14f};
+    s.rotation = {0.0f, 360.0f};
+    s.angularVelocity = {-90.0f, 90.0f};
+    s.color = {{1.0f, 0.97f, 0.75f, 0.9f}, {1.0f, 0.85f, 0.4f, 0.9f}};
+    s.rateOverTime = 40.0f;
+    s.shape = engine::ParticleShape::Circle;
+    s.radius = 0.12f;
+    s.colorOverLifetime = engine::ColorGradient{{0.0f, {1, 1, 1, 1}}, {1.0f, {1, 1, 1, 0}}};
+    s.sizeOverLifetime = engine::LinearCurve{{0.0f, 1.0f}, {1.0f, 0.2f}};
+    s.space = engine::SimulationSpace::World;
+}
 
-engine::Object& BasicItemTemplate(engine::World& world) {
-    engine::Object& root = world.CreateObject("BasicItem");
+ItemBody MakeItemBody(engine::World& world, const char* name) {
+    engine::Object& root = world.CreateObject(name);
     auto& group = root.Add<engine::SortingGroup>();
     group.sortingLayer = BaseMergeItem::kItemsLayer;
     group.depthByY = true;
@@ -133,12 +172,28 @@ engine::Object& BasicItemTemplate(engine::World& world) {
     auto& sparkle = burst.Add<engine::ParticleSystem>();
     SetUpSparkle(sparkle);
 
-    auto& item = root.Add<BaseMergeItem>();
-    item.sprite = picture;
-    item.spriteRend = rend;
-    item.completed = mark;
-    item.spawnAndHoverCtrl = animator;
-    item.itemSortGroup = group;
-    item.mergeSparkle = sparkle;
-    return root;
+    engine::Object& trailObject = world.CreateObject("Trail", &root);
+    trailObject.transform().SetLocalPosition(kPictureOffset);
+    auto& trail = trailObject.Add<engine::ParticleSystem>();
+    SetUpTrail(trail);
+    return {root, group, animator, picture, rend, mark, sparkle, trail};
+}
+
+void Link(BaseMergeItem& item, const ItemBody& body) {
+    item.sprite = body.picture;
+    item.spriteRend = body.rend;
+    item.completed = body.mark;
+    item.spawnAndHoverCtrl = body.animator;
+    item.fallAnimator = body.animator;
+    item.itemSortGroup = body.group;
+    item.mergeSparkle = body.sparkle;
+    item.trailParticles = body.trail;
+}
+
+}  // namespace item_parts
+
+engine::Object& BasicItemTemplate(engine::World& world) {
+    const item_parts::ItemBody body = item_parts::MakeItemBody(world, "BasicItem");
+    item_parts::Link(body.root.Add<BaseMergeItem>(), body);
+    return body.root;
 }

@@ -2,25 +2,15 @@
 // The object templates of the board, each a plain function beside its component. The items' are registered by
 // the scenes' table under the paths the board model loads ("Prefabs/Items/BasicItem"); the camera's is built by
 // the board scene from the map.
-#include <memory>
-
 #include "board/board_map.h"
 #include "board/reward_queue.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/render/particle_system.h"
 
 // A plain item: its picture standing on its cell's diamond, the order mark at its foot, the sparkle of a merge, and
 // the animator that lifts it while a drag points at its match and pops it when a merge makes it.
 engine::Object& BasicItemTemplate(engine::World& world);
-// The moods of an item's body that every kind shares: at rest; lifted and breathing while a drag points at its
-// match ("hover"); popping out of a merge ("merge"); popping with a shake when the merge opened a locked item
-// ("lockMerge").
-std::shared_ptr<const engine::AnimatorController> ItemBodyController();
-// A handful of stars and sparks thrown up and out of an item a merge has made.
-void SetUpMergeSparkle(engine::ParticleSystem& sparkle);
-
 // A chest: its picture with the rays of a ready chest behind it, the mark of a closed chest, the tap hint and the
 // pulsing energy over a ready one, the countdown dial and free button, and the open and speed-up popups.
 engine::Object& ChestItemTemplate(engine::World& world);
@@ -35,6 +25,21 @@ struct DuplicateBubbleVisual {
     engine::Animator& animator;
 };
 DuplicateBubbleVisual DuplicateBubbleVisualTemplate(engine::World& world, engine::Object& parent);
+
+// A locked item: the hidden item's picture behind ropes and a padlock, or under a box; the box bursts into
+// scraps as it opens.
+engine::Object& LockedItemTemplate(engine::World& world);
+
+// A producer: its picture with a glow for its vanishing, the energy symbol and the tap hint, two sparks that
+// twinkle while it is ready, and the arch its launches fly along.
+engine::Object& ProducerSpawnerTemplate(engine::World& world);
+
+// Coins, gems, energy and XP: the picture with its shine (a masked glare, a flare, a soft fade); XP also
+// glitters as it lands.
+engine::Object& CoinsItemTemplate(engine::World& world);
+engine::Object& GemsItemTemplate(engine::World& world);
+engine::Object& EnergyItemTemplate(engine::World& world);
+engine::Object& XpItemTemplate(engine::World& world);
 
 // A house or community: its foundation and picture, its building site, the tiles of move mode, the build popup
 // with its skip button, the progress dial and the sparks of its opening.

@@ -6,8 +6,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/board_chance.h"
 #include "board/item_flight.h"
+#include "board/item_launch.h"
 #include "board/item_manager.h"
 #include "board/seams/interface_calls.h"
 #include "board/tile_monitor.h"
@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char* kNoSpaceToast = "Not enough space, consider selling or collecting items!";
-constexpr const char* kNotPresentToast = "Item Not Present";
 constexpr glm::vec3 kPunch{0.2f, 0.2f, 0.2f};
 constexpr float kPunchSeconds = 0.6f;
 constexpr int kPunchVibrato = 8;
@@ -382,7 +380,7 @@ engine::Routine BaseChestItem::IdleAfter(float delay) {
                         })
                         .Append(tweens
                                     .ShakeScale(transform(), kIdleShakeSeconds, glm::vec3(kIdleShakeStrength),
-                                                kIdleShakeVibrato, kIdleShakeRandomness, true, BoardChance()())
+                                                kIdleShakeVibrato, kIdleShakeRandomness, true, item_launch::ShakeSeed())
                                     .SetEase(engine::Ease::Linear))
                         .AppendCallback([this] { transform().SetLocalScale(parentScale); })
                         .SetLoops(-1);
@@ -421,23 +419,12 @@ void BaseChestItem::ShowSpawnAnimation() {
 
 void BaseChestItem::Tap() {
     if (spent) return;
-    TileMonitor& board = *TileMonitor::Instance();
-    const int id = object().InstanceId();
-    EventDataInstanceID tapped;
-    tapped.itemID = id;
-    EventMonitor::Instance()->TriggerEvent(events::TriggerTimerPopup, tapped);
-    const DateTime now = ZRTime::DeviceUtcNow();
-    const bool second =
-        std::chrono::duration<double>(now - lastSpawnTime).count() <= kTwoTapSeconds && board.selectedObjectID == id;
-    lastSpawnTime = now;
-    if (second && IsChestIdle())
-        ShowSpawnAnimation();
-    else
-        ShowSelectAnimation();
-    board.selectedObjectID = id;
-    EventDataVector3 at;
-    at.value = transform().LocalPosition();
-    EventMonitor::Instance()->TriggerEvent(events::SelectObject, at);
+    const bool second = item_launch::TakeTap(*this, lastSpawnTime, [this](bool secondTap) {
+        if (secondTap && IsChestIdle())
+            ShowSpawnAnimation();
+        else
+            ShowSelectAnimation();
+    });
     SetPopupState(openTime > 0.0f, openTime > 0.0f && opened);
     if (second && IsChestIdle()) LaunchReward();
 }
@@ -450,40 +437,26 @@ void BaseChestItem::LaunchReward() {
     std::vector<ChestReward>& rewards = *itemData->chestRewards;
     if (rewards.empty()) return;
     ShowObject(tapIcon, false);
-    std::vector<Cell> free;
-    board.GetNearestEmptyTiles(cellPosition, free, 1);
-    if (free.empty()) {
-        Toast(kNoSpaceToast, kToastSeconds);
-        return;
-    }
-    const auto pick = std::uniform_int_distribution<size_t>(0, rewards.size() - 1)(BoardChance());
-    const std::string rewardID = rewards[pick].itemID;
-    rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(pick));
-    const auto chain = ConfigMonitor::Instance()->GetBaseConfig(ItemManager::GetFamily(rewardID));
-    const std::int32_t level = ItemManager::GetOrderInChain(rewardID);
-    if (!chain || level < 1 || static_cast<size_t>(level) > chain->items.size()) {
-        Toast(kNotPresentToast, kToastSeconds);
-        return;
-    }
-    const glm::vec3 from = board.CellToWorld(cellPosition);
-    const auto made = board.GetItemDataAndObject(free[0], rewardID);
+    const std::size_t before = rewards.size();
+    const auto made = item_launch::LaunchOne(cellPosition, rewards.size(), [&rewards](std::size_t i) {
+        std::string id = rewards[i].itemID;
+        rewards.erase(rewards.begin() + static_cast<std::ptrdiff_t>(i));
+        return id;
+    });
+    if (rewards.size() == before) return;  // no free cell: nothing was taken
     const auto left = static_cast<std::int32_t>(rewards.size());
+    // The empty chest leaves its cell now, and only its picture stays to fade as the last reward lands.
     if (left == 0) {
-        // The empty chest leaves its cell now; only its picture stays to fade as the last reward lands. A save in
-        // between finds no chest to bring back full, and the fade can take nothing else off this cell.
         spent = true;
-        if (auto* touch = object().Get<engine::BoxCollider2D>()) touch->SetEnabled(false);
-        board.DestroyItemData(cellPosition);
+        item_launch::LeaveBoard(*this);
     }
     BaseMergeItem* flying = made ? made->mergeItem.Get() : nullptr;
     if (flying) {
-        flying->transform().SetLocalPosition(from);
-        SpawnAnimation(from, board.CellToWorld(free[0]), *flying, left);
+        SpawnAnimation(board.CellToWorld(cellPosition), board.CellToWorld(flying->cellPosition), *flying, left);
     } else if (left == 0) {
         FadeAway();
     }
-    if (!made) return;
-    Play(Paths::AudioPaths::SPAWN_TAP, kSpawnVolume);
+    if (made) Play(Paths::AudioPaths::SPAWN_TAP, kSpawnVolume);
 }
 
 void BaseChestItem::SpawnAnimation(glm::vec3 start, glm::vec3 end, BaseMergeItem& item,
@@ -498,14 +471,15 @@ void BaseChestItem::SpawnAnimation(glm::vec3 start, glm::vec3 end, BaseMergeItem
                     engine::Tweens(*this).Rotate(p->transform(), glm::vec3(0.0f), kSourceBackSeconds);
             });
     }
-    // The flight belongs to the reward, so it lands even if the chest goes first.
-    engine::Handle<BaseChestItem> chest = *this;
-    const bool last = availableRewardCount == 0;
-    StartItemFlight(item, {start, end, spawnAnimCurve, spawnAnimCurveHeight, spawnAnimCurveDuration},
-                    [chest, last](BaseMergeItem& landed) {
-                        if (engine::Animator* fall = landed.fallAnimator.Get()) fall->SetTrigger("itemFall");
-                        if (BaseChestItem* giver = chest.Get(); giver && last) giver->FadeAway();
-                    });
+    // The flight belongs to the reward, so it lands even if the chest goes first; the empty chest fades as it
+    // lands.
+    FlyToCell(item, start, end, *this, Landing::Fall);
+    if (availableRewardCount == 0) StartRoutine(FadeAfter(spawnAnimCurveDuration));
+}
+
+engine::Routine BaseChestItem::FadeAfter(float seconds) {
+    co_await engine::Seconds(seconds);
+    FadeAway();
 }
 
 void BaseChestItem::FadeAway() {

@@ -107,4 +107,5 @@ private:
     engine::Routine IdleAfter(float delay);
     // The empty chest fades out and its object goes.
     void FadeAway();
+    engine::Routine FadeAfter(float seconds);
 };

@@ -1,5 +1,6 @@
 #include "board/board_templates.h"
 #include "board/chest_item.h"
+#include "board/item_template_parts.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/canvas.h"
@@ -7,16 +8,13 @@
 
 namespace {
 
-constexpr glm::vec3 kPictureOffset{0.0f, 0.6f, 0.0f};  // as a plain item's
-constexpr glm::vec3 kMarkOffset{0.34f, 0.32f, 0.0f};
+using item_parts::kPictureOffset;
 constexpr glm::vec3 kAlertOffset{0.3f, 0.98f, 0.0f};
 constexpr glm::vec3 kEnergyOffset{0.32f, 1.0f, 0.0f};
 constexpr glm::vec3 kTapOffset{0.3f, 0.3f, 0.0f};
 constexpr float kIconScale = 0.0045f;  // interface pictures are drawn in design pixels
 constexpr float kFingerScale = 0.0035f;
 constexpr float kRayScale = 1.15f;
-constexpr glm::vec2 kTouchSize{1.0f, 0.95f};
-constexpr glm::vec2 kTouchOffset{0.0f, 0.5f};
 // The popups are laid out in design pixels; this many world units to a pixel at the camera's base size.
 constexpr float kCanvasScale = 0.0085f;
 constexpr glm::vec2 kCanvasSize{260.0f, 400.0f};
@@ -75,13 +73,8 @@ engine::Label& TimeRow(engine::Object& parent, glm::vec2 at) {
 }  // namespace
 
 engine::Object& ChestItemTemplate(engine::World& world) {
-    engine::Object& root = world.CreateObject("ChestItem");
-    auto& group = root.Add<engine::SortingGroup>();
-    group.sortingLayer = BaseMergeItem::kItemsLayer;
-    group.depthByY = true;
-    auto& touch = root.Add<engine::BoxCollider2D>();
-    touch.size = kTouchSize;
-    touch.offset = kTouchOffset;
+    const item_parts::ItemBody parts = item_parts::MakeItemBody(world, "ChestItem");
+    engine::Object& root = parts.root;
 
     // The light behind a ready chest; shown, and set turning, when it is ready.
     engine::Object& rays = world.CreateObject("Rays", &root);
@@ -89,28 +82,11 @@ engine::Object& ChestItemTemplate(engine::World& world) {
     engine::SpriteRenderer& ray = Picture(world, rays, "Ray", "items/chests/rays", glm::vec3(0.0f), kRayScale, -1);
     rays.SetActive(false);
 
-    engine::Object& body = world.CreateObject("Body", &root);
-    auto& animator = body.Add<engine::Animator>();
-    animator.SetController(ItemBodyController());
-    engine::Handle<engine::Animator> bodyAnim = animator;
-    animator.OnEvent("merged", [bodyAnim] {
-        if (bodyAnim) bodyAnim->SetBool("merge", false);
-    });
-    engine::Object& picture = world.CreateObject("Sprite", &body);
-    picture.transform().SetLocalPosition(kPictureOffset);
-    auto& rend = picture.Add<engine::SpriteRenderer>();
-    rend.sortingLayer = BaseMergeItem::kItemsLayer;
-
-    engine::SpriteRenderer& mark = Picture(world, root, "Completed", "items/board/check", kMarkOffset, 1.0f, 3);
     engine::SpriteRenderer& alert = Picture(world, root, "Alert", "items/board/alert", kAlertOffset, 1.0f, 3);
     engine::SpriteRenderer& energy = Picture(world, root, "Energy", "ui/icons/energy", kEnergyOffset, kIconScale, 4);
     energy.color.a = 0.0f;
     engine::SpriteRenderer& finger = Picture(world, root, "TapIcon", "ui/finger", kTapOffset, kFingerScale, 5);
 
-    engine::Object& sparkleAt = world.CreateObject("Sparkle", &root);
-    sparkleAt.transform().SetLocalPosition(kPictureOffset);
-    auto& sparkle = sparkleAt.Add<engine::ParticleSystem>();
-    SetUpMergeSparkle(sparkle);
     engine::Object& burstAt = world.CreateObject("OpenBurst", &root);
     burstAt.transform().SetLocalPosition(kPictureOffset + glm::vec3(0.0f, 0.15f, 0.0f));
     auto& burst = burstAt.Add<engine::ParticleSystem>();
@@ -164,12 +140,7 @@ engine::Object& ChestItemTemplate(engine::World& world) {
     infoImage.raycastTarget = false;
 
     auto& chest = root.Add<BaseChestItem>();
-    chest.sprite = picture;
-    chest.spriteRend = rend;
-    chest.completed = mark.object();
-    chest.spawnAndHoverCtrl = animator;
-    chest.itemSortGroup = group;
-    chest.mergeSparkle = sparkle;
+    item_parts::Link(chest, parts);
     chest.spawnAnimCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f}, {1.0f, 0.0f, -4.0f, 0.0f}});
     chest.spawnAnimCurveHeight = kFlightHeight;
     chest.spawnAnimCurveDuration = kFlightSeconds;

@@ -4,10 +4,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <string>
 
-#include "board/board_chance.h"
+#include "board/item_launch.h"
 #include "board/item_manager.h"
 #include "board/seams/interface_calls.h"
 #include "board/tile_monitor.h"
@@ -32,6 +31,7 @@ namespace {
 
 constexpr std::int32_t kSmallCoin = 2;
 constexpr std::int32_t kBigCoin = 3;
+constexpr std::int32_t kRollRange = 100;  // the draw against the big coin's chance in percent
 
 std::string FormatLeft(float seconds) {
     return ZRTime::FormatTime(static_cast<std::int32_t>(std::ceil(std::max(seconds, 0.0f))), 2, true);
@@ -144,7 +144,7 @@ void DuplicateBubbleItem::Expire() {
     const Cell cell = cellPosition;
     EventMonitor::Instance()->TriggerEvent(events::BurstDuplicateBubble);
     board.DestroyMergeItem(cell);
-    const int roll = std::uniform_int_distribution<int>(0, 99)(BoardChance());
+    const std::int32_t roll = item_launch::Draw(kRollRange);
     const std::int32_t level = roll <= user->duplicateCoinRewardL3Prob ? kBigCoin : kSmallCoin;
     const auto coin = board.GetItemDataAndObject(cell, ItemManager::GetItemID(ItemFamily::Coin, level));
     BaseMergeItem* shown = coin ? coin->mergeItem.Get() : nullptr;

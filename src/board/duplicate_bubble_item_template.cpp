@@ -1,5 +1,6 @@
 #include "board/board_templates.h"
 #include "board/duplicate_bubble_item.h"
+#include "board/item_template_parts.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/canvas.h"
@@ -7,10 +8,8 @@
 
 namespace {
 
-constexpr glm::vec3 kPictureOffset{0.0f, 0.6f, 0.0f};  // the bubble's middle, as a plain item's picture
-constexpr float kInsideScale = 0.62f;                  // the copy sits small inside the film
-constexpr glm::vec2 kTouchSize{1.0f, 0.95f};
-constexpr glm::vec2 kTouchOffset{0.0f, 0.5f};
+using item_parts::kPictureOffset;
+constexpr float kInsideScale = 0.62f;  // the copy sits small inside the film
 constexpr float kCanvasScale = 0.0085f;
 constexpr glm::vec2 kCanvasSize{240.0f, 360.0f};
 constexpr glm::vec2 kPopupSize{210.0f, 124.0f};
@@ -109,27 +108,11 @@ DuplicateBubbleVisual DuplicateBubbleVisualTemplate(engine::World& world, engine
 }
 
 engine::Object& DuplicateBubbleItemTemplate(engine::World& world) {
-    engine::Object& root = world.CreateObject("DuplicateBubbleItem");
-    auto& group = root.Add<engine::SortingGroup>();
-    group.sortingLayer = BaseMergeItem::kItemsLayer;
-    group.depthByY = true;
-    auto& touch = root.Add<engine::BoxCollider2D>();
-    touch.size = kTouchSize;
-    touch.offset = kTouchOffset;
-
-    engine::Object& body = world.CreateObject("Body", &root);
-    auto& animator = body.Add<engine::Animator>();
-    animator.SetController(ItemBodyController());
-    engine::Handle<engine::Animator> bodyAnim = animator;
-    animator.OnEvent("merged", [bodyAnim] {
-        if (bodyAnim) bodyAnim->SetBool("merge", false);
-    });
-    engine::Object& picture = world.CreateObject("Sprite", &body);
-    picture.transform().SetLocalPosition(kPictureOffset);
-    picture.transform().SetLocalScale(glm::vec3(kInsideScale, kInsideScale, 1.0f));
-    auto& inside = picture.Add<engine::SpriteRenderer>();
-    inside.sortingLayer = BaseMergeItem::kItemsLayer;
-    inside.sortingOrder = 2;
+    const item_parts::ItemBody parts = item_parts::MakeItemBody(world, "DuplicateBubbleItem");
+    engine::Object& root = parts.root;
+    // The copy sits small inside the film, and takes no order mark.
+    parts.picture.transform().SetLocalScale(glm::vec3(kInsideScale, kInsideScale, 1.0f));
+    parts.rend.sortingOrder = 2;
 
     engine::Object& popups = world.CreateObject("Popups", &root);
     popups.transform().SetLocalScale(glm::vec3(kCanvasScale, kCanvasScale, 1.0f));
@@ -153,11 +136,10 @@ engine::Object& DuplicateBubbleItemTemplate(engine::World& world) {
     popup.SetActive(false);
 
     auto& bubble = root.Add<DuplicateBubbleItem>();
-    bubble.sprite = picture;
-    bubble.spriteRend = inside;
-    bubble.duplicateItemSprite = inside;
-    bubble.spawnAndHoverCtrl = animator;
-    bubble.itemSortGroup = group;
+    item_parts::Link(bubble, parts);
+    bubble.completed.Reset();
+    parts.mark.SetActive(false);
+    bubble.duplicateItemSprite = parts.rend;
     bubble.bubblePopup = popup;
     bubble.txtTimerBubblePopup = timer;
     bubble.bubblePopupGemCost = cost;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "config/buildings_section_enum.h"
 #include "config/config_monitor.h"
@@ -172,5 +173,12 @@ std::int32_t ItemManager::GetRequiredEnergyForLevel(std::int32_t level) {
 }
 
 std::int32_t ItemManager::GetRequiredEnergyForLevelAndCount(std::int32_t level, std::int32_t count) {
-    return level < 1 ? 0 : count * (std::int32_t{1} << (level - 1));
+    if (level < 1) return 0;
+    // Ids come from outside (orders, saved games): a level past the range of the answer gives the largest value
+    // rather than a shift beyond the width of the number.
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    if (level > 31) return count == 0 ? 0 : static_cast<std::int32_t>(count > 0 ? kMax : kMin);
+    const std::int64_t energy = std::int64_t{count} * (std::int64_t{1} << (level - 1));
+    return static_cast<std::int32_t>(std::clamp(energy, kMin, kMax));
 }

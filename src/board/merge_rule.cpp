@@ -8,7 +8,6 @@
 #include <spdlog/spdlog.h>
 
 #include "board/base_merge_item.h"
-#include "board/board_chance.h"
 #include "board/item_manager.h"
 #include "board/seams/interface_calls.h"
 #include "board/tile_monitor.h"
@@ -18,6 +17,7 @@
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
+#include "core/run_host.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/zr_time.h"
 #include "engine/tween/tweens.h"
@@ -36,6 +36,20 @@ constexpr std::int32_t kTutorialBatch = 1;
 constexpr const char* kMaxLevelToast = "Items already at max level and can\u2019t be merged";
 // The first merge is reported until one of these has been made.
 constexpr std::array<const char*, 3> kFirstMergeItems{"27-2", "52-2", "53-2"};
+
+// The run's chance for the bubble roll, seeded from the host's seed.
+std::mt19937_64& Chance() {
+    struct Kept {
+        bool seeded = false;
+        std::mt19937_64 generator;
+    };
+    Kept& kept = engine::World::Current().Local<Kept>();
+    if (!kept.seeded) {
+        kept.generator.seed(run_host::Current().seed ^ 0x6d65726765ULL);
+        kept.seeded = true;
+    }
+    return kept.generator;
+}
 
 void Select(glm::vec3 at) {
     EventDataVector3 e;
@@ -149,7 +163,7 @@ void BaseMergeItem::Merge(Cell d) {
     // A bubble offering a second copy of the result, now and then.
     if (user->duplicateItemMinLevelReq > static_cast<float>(level + 1) || chain->itemType != ItemType::BasicItem)
         return;
-    const auto roll = static_cast<float>(std::uniform_int_distribution<int>(0, 99)(BoardChance()));
+    const auto roll = static_cast<float>(std::uniform_int_distribution<int>(0, 99)(Chance()));
     if (roll > user->duplicateItemBubbleProb) return;
     const DateTime now = ZRTime::DeviceUtcNow();
     const double since = std::chrono::duration<double>(now - user->lastBubbleSpawnTime).count();

@@ -129,11 +129,5 @@ void RewardQueue::OnClickReward() {
 }
 
 void RewardQueue::SpawnAnimation(glm::vec3 start, glm::vec3 end, BaseMergeItem& item) {
-    StartItemFlight(item, {start, end, *spawnAnimCurve, spawnAnimCurveHeight, spawnAnimCurveDuration},
-                    [](BaseMergeItem& landed) {
-                        if (engine::Animator* landing = landed.spawnerSpawnedAnimator.Get())
-                            landing->SetBool("spawnerBottom", true);
-                        else if (engine::Animator* fall = landed.fallAnimator.Get())
-                            fall->SetTrigger("itemFall");
-                    });
+    FlyToCell(item, start, end, *spawnAnimCurve, spawnAnimCurveHeight, spawnAnimCurveDuration, Landing::SpawnerBottom);
 }

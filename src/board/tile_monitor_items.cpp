@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/item_flight.h"
 #include "board/item_manager.h"
 #include "board/seams/later_parts.h"
 #include "board/tile_monitor.h"
@@ -19,11 +20,6 @@
 #include "player/user_monitor.h"
 
 namespace {
-
-constexpr glm::vec3 kLandingPunch{0.0f, 0.1f, 0.0f};
-constexpr float kLandingPunchSeconds = 0.2f;
-constexpr int kLandingPunchVibrato = 2;
-constexpr float kLandingPunchElasticity = 0.3f;
 
 // Template paths already reported missing in this run: each is logged once.
 struct MissingTemplates {
@@ -44,29 +40,6 @@ void RaiseItemChange(const std::string& itemID, std::int32_t count) {
 
 void RaiseObjectDestroyed(glm::vec3 where) {
     EventMonitor::Instance()->TriggerEvent(events::ObjectDestroyed, where);
-}
-
-// The flight of an item into its cell, owned by the item it moves.
-engine::Routine FlyIn(BaseMergeItem& item, glm::vec3 start, glm::vec3 end, bool isXp) {
-    if (item.trailParticles) item.trailParticles->Play();
-    const float duration = item.spawnAnimCurveDuration;
-    engine::Transform& transform = item.transform();
-    for (float elapsed = 0.0f; elapsed < duration;) {
-        elapsed += static_cast<float>(item.world().time().deltaTime);
-        const float t = elapsed / duration;
-        glm::vec3 position = start + (end - start) * std::clamp(t, 0.0f, 1.0f);
-        position.y += item.spawnAnimCurveHeight * std::clamp(item.spawnAnimCurve.Evaluate(t), 0.0f, 1.0f);
-        position.z = 0.0f;
-        transform.SetPosition(position);
-        co_await engine::NextFrame();
-    }
-    if (isXp) {
-        if (item.fallAnimator) item.fallAnimator->SetTrigger("itemFallXp");
-        if (engine::ParticleSystem* glitter = item.GlitterOnSpawn()) glitter->Play();
-    }
-    engine::Tweens(item)
-        .PunchPosition(transform, kLandingPunch, kLandingPunchSeconds, kLandingPunchVibrato, kLandingPunchElasticity)
-        .OnComplete([&transform, end] { transform.SetPosition(end); });
 }
 
 }  // namespace
@@ -232,7 +205,7 @@ void TileMonitor::DestroyMergeObject(BaseMergeItem& item) {
 }
 
 void TileMonitor::StartSpawnAnimation(glm::vec3 start, glm::vec3 end, BaseMergeItem& item, bool isXp) {
-    item.StartRoutine(FlyIn(item, start, end, isXp), "FlyIn");
+    FlyToCell(item, start, end, item, isXp ? Landing::FallXp : Landing::None);
 }
 
 void TileMonitor::OnItemCollect() {

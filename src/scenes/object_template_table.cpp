@@ -12,6 +12,16 @@ namespace scenes {
 void RegisterBoardTemplates() {
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::BasicItem, "BasicItem"),
                               BasicItemTemplate);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Locked, "LockedItem"),
+                              LockedItemTemplate);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::ProducerSpawner, "ProducerSpawner"),
+                              ProducerSpawnerTemplate);
+    using Currency = engine::Object& (*)(engine::World&);
+    for (const auto& [name, build] : {std::pair<const char*, Currency>{"CoinsItem", CoinsItemTemplate},
+                                      {"GemsItem", GemsItemTemplate},
+                                      {"EnergyItem", EnergyItemTemplate},
+                                      {"XpItem", XpItemTemplate}})
+        ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Consumable, name), build);
     ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Chest, "ChestItem"),
                               ChestItemTemplate);
     ObjectTemplates::Register(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board_model_run.h"
 
 namespace {
@@ -27,11 +29,16 @@ TEST(ItemIds, EnergyDoublesWithEachLevel) {
     struct Case {
         std::int32_t level, count, energy;
     };
-    for (const Case c : {Case{1, 1, 1}, Case{4, 1, 8}, Case{5, 1, 16}, Case{3, 5, 20}}) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    // Levels read from outside ids can lie past what the number holds: the answer stops at its largest value.
+    for (const Case c : {Case{1, 1, 1}, Case{4, 1, 8}, Case{5, 1, 16}, Case{3, 5, 20}, Case{0, 3, 0},
+                         Case{31, 1, 1 << 30}, Case{32, 1, kMost}, Case{99, 1, kMost}, Case{31, 4, kMost}}) {
         EXPECT_EQ(ItemManager::GetRequiredEnergyForLevelAndCount(c.level, c.count), c.energy) << c.level;
     }
     EXPECT_EQ(ItemManager::GetRequiredEnergyForItem("27-4"), 8);
     EXPECT_EQ(ItemManager::GetRequiredEnergyForLevel(1), 1);
+    EXPECT_EQ(ItemManager::GetRequiredEnergyForItem("27-4000000000"), 0);  // no number: level 0
+    EXPECT_EQ(ItemManager::GetRequiredEnergyForItem("27-64"), kMost);
 }
 
 TEST(ItemRegistry, ARemovedRecordLeavesItsLevelWithAnEmptyList) {
