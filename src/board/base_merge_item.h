@@ -99,10 +99,6 @@ public:
     virtual engine::ParticleSystem* GlitterOnSpawn() { return nullptr; }
     // Whether this object is a producer, which the search for a cell away from producers avoids.
     virtual bool IsProducer() const { return false; }
-    // The bounce that draws an idle player's eye to a producer whose output an order needs; other kinds stay
-    // still.
-    virtual void PlayerIdleBounce() {}
-    virtual void StopPlayerIdleBounce() {}
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;

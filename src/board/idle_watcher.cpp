@@ -26,7 +26,7 @@ bool AnyMergePossible() {
     return false;
 }
 
-BaseMergeItem* FindNeededProducer() {
+BaseProducerSpawner* FindNeededProducer() {
     const UserData& user = TileMonitor::Instance()->User();
     std::set<ItemFamily> needed;
     for (const auto& id : board_later_parts::GetAllRequiredItemsForActiveTasks(user))
@@ -43,7 +43,8 @@ BaseMergeItem* FindNeededProducer() {
                 if (!entry.key || !needed.contains(ItemManager::GetFamily(*entry.key))) continue;
                 const auto records = registry.GetItemList(ItemManager::GetItemID(chain.family, level.order));
                 if (records.empty()) continue;
-                if (BaseMergeItem* object = records.front()->mergeItem.Get()) return object;
+                if (auto* producer = dynamic_cast<BaseProducerSpawner*>(records.front()->mergeItem.Get()))
+                    return producer;
             }
         }
     }
@@ -51,7 +52,7 @@ BaseMergeItem* FindNeededProducer() {
 }
 
 engine::Routine IsUserInactive(engine::Component& owner, const double& lastActive,
-                               engine::Handle<BaseMergeItem>& idleSpawner) {
+                               engine::Handle<BaseProducerSpawner>& idleSpawner) {
     const engine::World& world = owner.world();
     double lastTriggerOnUserStuck = world.time().realtime;
     for (;;) {
@@ -66,12 +67,12 @@ engine::Routine IsUserInactive(engine::Component& owner, const double& lastActiv
             const UserData& user = TileMonitor::Instance()->User();
             const bool guided = !user.activeTasks.empty() && user.activeTasks.front().batchID <= kGuidedBatches;
             if (!guided && !AnyMergePossible()) {
-                if (BaseMergeItem* producer = FindNeededProducer()) {
+                if (BaseProducerSpawner* producer = FindNeededProducer()) {
                     idleSpawner = *producer;
                     producer->PlayerIdleBounce();
                 }
             }
-        } else if (BaseMergeItem* bouncing = idleSpawner.Get()) {
+        } else if (BaseProducerSpawner* bouncing = idleSpawner.Get()) {
             bouncing->StopPlayerIdleBounce();
             idleSpawner.Reset();
         } else {

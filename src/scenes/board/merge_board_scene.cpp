@@ -284,7 +284,7 @@ void MergeBoardScene::IsUserInactive() {
 }
 
 void MergeBoardScene::StopIdleBounce() {
-    if (BaseMergeItem* bouncing = idleSpawner.Get()) bouncing->StopPlayerIdleBounce();
+    if (BaseProducerSpawner* bouncing = idleSpawner.Get()) bouncing->StopPlayerIdleBounce();
     idleSpawner.Reset();
 }
 

@@ -11,8 +11,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "board/base_merge_item.h"
 #include "board/building_item.h"
+#include "board/producer_item.h"
 #include "core/events/event_payloads.h"
 #include "core/events/game_component.h"
 #include "engine/anim/animator.h"
@@ -65,8 +65,8 @@ public:
     bool isPan = false;         // the current touch moved
     bool selectAnimPlaying = false;
     engine::Handle<BuildingItem> editingBuilding;
-    double lastActive = 0.0;                    // real seconds since the run began, at the last touch
-    engine::Handle<BaseMergeItem> idleSpawner;  // the producer the idle watcher makes bounce, or none
+    double lastActive = 0.0;                          // real seconds since the run began, at the last touch
+    engine::Handle<BaseProducerSpawner> idleSpawner;  // the producer the idle watcher makes bounce, or none
     glm::vec3 selectObjectScale{1.0f};
     UserData* user = nullptr;
 
