@@ -65,7 +65,7 @@ std::int64_t LocalTicksIn(float seconds) {
     if (seconds == 0.0f) return 0;
     const DateTime end =
         ZRTime::DeviceLocalNow() + std::chrono::duration_cast<Ticks>(std::chrono::duration<float>(seconds));
-    return end.time_since_epoch().count() - kMinDateTime.time_since_epoch().count();
+    return end.time_since_epoch().count();  // the notifications' ticks count from 1970
 }
 
 void NoteChestTime(int instanceID, ItemFamily family, std::int64_t ticks) {

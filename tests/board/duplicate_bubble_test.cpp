@@ -46,7 +46,8 @@ TEST(DuplicateBubble, BurstWithExactlyItsPriceGivesTheCopyAndLeavesNoGems) {
     EXPECT_EQ(bubble->duplicateItemSprite->sprite.Path(), "items/basic/wheat_4");
     engine::Object* visual = run.World().FindByName(DuplicateBubbleItem::kVisualName);
     ASSERT_NE(visual, nullptr);
-    EXPECT_EQ(visual->Parent(), &bubble->object());
+    const engine::Object* bubbleObject = &bubble->object();  // compared only, once the bubble has gone
+    EXPECT_EQ(visual->Parent(), bubbleObject);
 
     run.H().Tap(run.ScreenOf(kBubble));
     run.H().Advance(kPopupSeconds);
@@ -58,7 +59,7 @@ TEST(DuplicateBubble, BurstWithExactlyItsPriceGivesTheCopyAndLeavesNoGems) {
     EXPECT_EQ(run.User().gems, 0);
     EXPECT_NE(run.ItemAt(kBubble), nullptr);
     // The film has let go of the bubble and stays for the next one.
-    EXPECT_NE(visual->Parent(), &bubble->object());
+    EXPECT_NE(visual->Parent(), bubbleObject);
 }
 
 TEST(DuplicateBubble, BurstShortOfGemsSaysSoAndKeepsTheBubble) {
