@@ -197,6 +197,11 @@ void BaseChestItem::SetPopupState(bool enable, bool isSkipPopup) {
     }
     engine::Object* popup = isSkipPopup ? skipPopup.Get() : openChestPopup.Get();
     if (!popup || popup->ActiveSelf() == enable) return;
+    // The popup stands where the dial and the free button do: they make way while it is open.
+    if (enable && isSkipPopup) {
+        SetTimerPanel(false);
+        ShowObject(freeSkipButton, false);
+    }
     engine::Tweens tweens(*this);
     engine::Canvas* canvas = itemCanvas ? itemCanvas->Get<engine::Canvas>() : nullptr;
     if (enable) {
@@ -370,7 +375,7 @@ void BaseChestItem::WaitInitIdleAnimation(float delay) {
 }
 
 engine::Routine BaseChestItem::IdleAfter(float delay) {
-    if (delay > 0.0f) co_await engine::Seconds(delay);
+    co_await engine::Seconds(delay);
     spdlog::info("* * * chestIdleAnim");
     engine::Tweens tweens(*this);
     chestIdleAnim.Kill();

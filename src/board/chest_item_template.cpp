@@ -9,11 +9,9 @@
 namespace {
 
 using item_parts::kPictureOffset;
-constexpr glm::vec3 kAlertOffset{0.3f, 0.98f, 0.0f};
-constexpr glm::vec3 kEnergyOffset{0.32f, 1.0f, 0.0f};
-constexpr glm::vec3 kTapOffset{0.3f, 0.3f, 0.0f};
-constexpr float kIconScale = 0.0045f;  // interface pictures are drawn in design pixels
-constexpr float kFingerScale = 0.0035f;
+constexpr glm::vec3 kAlertOffset{0.3f, 0.92f, 0.0f};
+constexpr glm::vec3 kEnergyOffset{0.3f, 0.92f, 0.0f};
+constexpr glm::vec3 kTapOffset{-0.3f, 0.36f, 0.0f};
 constexpr float kRayScale = 1.15f;
 // The popups are laid out in design pixels; this many world units to a pixel at the camera's base size.
 constexpr float kCanvasScale = 0.0085f;
@@ -83,9 +81,9 @@ engine::Object& ChestItemTemplate(engine::World& world) {
     rays.SetActive(false);
 
     engine::SpriteRenderer& alert = Picture(world, root, "Alert", "items/board/alert", kAlertOffset, 1.0f, 3);
-    engine::SpriteRenderer& energy = Picture(world, root, "Energy", "ui/icons/energy", kEnergyOffset, kIconScale, 4);
+    engine::SpriteRenderer& energy = Picture(world, root, "Energy", "items/board/energy", kEnergyOffset, 1.0f, 4);
     energy.color.a = 0.0f;
-    engine::SpriteRenderer& finger = Picture(world, root, "TapIcon", "ui/finger", kTapOffset, kFingerScale, 5);
+    engine::SpriteRenderer& finger = Picture(world, root, "TapIcon", "items/board/tap", kTapOffset, 1.0f, 5);
 
     engine::Object& burstAt = world.CreateObject("OpenBurst", &root);
     burstAt.transform().SetLocalPosition(kPictureOffset + glm::vec3(0.0f, 0.15f, 0.0f));
