@@ -6,12 +6,28 @@
 #include <string>
 
 #include "board/board_map.h"
+#include "board/reward_queue.h"
+#include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
 // A plain item: its picture standing on its cell's diamond, the order mark at its foot, the sparkle of a merge, and
 // the animator that lifts it while a drag points at its match and pops it when a merge makes it.
 engine::Object& BasicItemTemplate(engine::World& world);
+// A chest: its picture with the rays of a ready chest behind it, the mark of a closed chest, the tap hint and the
+// pulsing energy over a ready one, the countdown dial and free button, and the open and speed-up popups.
+engine::Object& ChestItemTemplate(engine::World& world);
+
+// A duplicate bubble: the picture of the item it offers, wobbling inside the board's one bubble visual, and the
+// popup with the time left and the burst button.
+engine::Object& DuplicateBubbleItemTemplate(engine::World& world);
+// The board scene's one bubble film, which the bubbles share: hidden under `parent` until a bubble calls it, with
+// its animator's bools "bubbleIdle" and "bubbleBust" and the droplets of its burst.
+struct DuplicateBubbleVisual {
+    engine::Object& object;
+    engine::Animator& animator;
+};
+DuplicateBubbleVisual DuplicateBubbleVisualTemplate(engine::World& world, engine::Object& parent);
 
 // A locked item: the hidden item's picture behind ropes and a padlock, or under a box; the box bursts into
 // scraps as it opens.
@@ -36,6 +52,10 @@ engine::Object& BuildingItemTemplate(engine::World& world);
 class BuildingItem;
 using BuildingComponent = std::function<BuildingItem&(engine::Object& root)>;
 engine::Object& BuildingTemplate(engine::World& world, const std::string& name, const BuildingComponent& addComponent);
+
+// The reward queue's widget on the board scene's interface, placed in `parent`: the head reward's picture in a
+// gold ring, with a glow that turns while rewards wait.
+RewardQueue& RewardQueueTemplate(engine::World& world, engine::Object& parent, glm::vec2 at, glm::vec2 anchor);
 
 // The board camera, tagged for the items and the interface to find, opening where the map says and kept on the
 // map's ground.

@@ -58,3 +58,9 @@ void FlyToCell(BaseMergeItem& item, glm::vec3 start, glm::vec3 end, const BaseMe
         Fly(item, start, end, shape.spawnAnimCurve, shape.spawnAnimCurveHeight, shape.spawnAnimCurveDuration, landing),
         "FlyIn");
 }
+
+void FlyToCell(BaseMergeItem& item, glm::vec3 start, glm::vec3 end, const engine::AnimationCurve& profile, float height,
+               float duration, Landing landing) {
+    item.transform().SetPosition(start);
+    item.StartRoutine(Fly(item, start, end, profile, height, duration, landing), "FlyIn");
+}

@@ -17,3 +17,6 @@ enum class Landing {
 // giver, or the item itself), then punches it into place. The flight belongs to the flown item, so it ends on its
 // cell even when the giver is gone meanwhile.
 void FlyToCell(BaseMergeItem& item, glm::vec3 start, glm::vec3 end, const BaseMergeItem& shape, Landing landing);
+// The same with a profile, height (world units) and duration (seconds) of a giver that is no board item.
+void FlyToCell(BaseMergeItem& item, glm::vec3 start, glm::vec3 end, const engine::AnimationCurve& profile, float height,
+               float duration, Landing landing);

@@ -110,4 +110,8 @@ std::uint64_t ShakeSeed() {
     return Chance()();
 }
 
+std::int32_t Draw(std::int32_t count) {
+    return std::uniform_int_distribution<std::int32_t>(0, count - 1)(Chance());
+}
+
 }  // namespace item_launch

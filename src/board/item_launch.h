@@ -46,5 +46,7 @@ void LeaveBoard(BaseMergeItem& giver);
 
 // A seed for a shake's points, from the run's chance.
 std::uint64_t ShakeSeed();
+// A uniform draw of 0 to `count` - 1 from the same chance (an expired bubble's coin).
+std::int32_t Draw(std::int32_t count);
 
 }  // namespace item_launch

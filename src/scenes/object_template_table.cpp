@@ -25,6 +25,11 @@ void RegisterBoardTemplates() {
                                       {"EnergyItem", EnergyItemTemplate},
                                       {"XpItem", XpItemTemplate}})
         ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Consumable, name), build);
+    ObjectTemplates::Register(Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::Chest, "ChestItem"),
+                              ChestItemTemplate);
+    ObjectTemplates::Register(
+        Paths::PrefabPaths::GetMergeItemPrefabPath(ItemType::DuplicateBubbleItem, "DuplicateBubbleItem"),
+        DuplicateBubbleItemTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BuildingItem", BuildingItemTemplate);
     ObjectTemplates::Register(std::string(WalkInCustomer::kTemplatePath), WalkInCustomerTemplate);
     ObjectTemplates::Register(std::string(Paths::PrefabPaths::BUILDING_PREFAB) + "BaseFactory", FactoryTemplate);

@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "core/modals/modal_monitor.h"
-
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "scenes/board/merge_board_scene.h"

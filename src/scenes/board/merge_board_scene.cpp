@@ -7,6 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include "board/base_merge_item.h"
+#include "board/board_fly.h"
+#include "board/idle_watcher.h"
 #include "board/item_manager.h"
 #include "board/tile_monitor.h"
 #include "config/config_monitor.h"
@@ -36,7 +38,6 @@ constexpr const char* kLightTile = "items/board/tile_light";
 constexpr const char* kDarkTile = "items/board/tile_dark";
 constexpr std::array<const char*, 4> kFrameSides{"items/board/rim_x_front", "items/board/rim_y_front",
                                                  "items/board/rim_x_back", "items/board/rim_y_back"};
-constexpr float kFlyLift = 1.0f;               // world units the middle of a flight is lifted by
 constexpr float kCustomerSoonSeconds = 10.0f;  // the next customer comes this soon when the last left long ago
 
 void LogEvent(const char* name) {
@@ -132,6 +133,7 @@ void MergeBoardScene::OnEnable() {
     Listen(events::BringAllCustomers, [this] { later_parts::BringAllCustomers(*this); });
     Listen(events::QueueNextCustomer, &MergeBoardScene::QueueNextCustomer);
     Listen(events::StartFlyAnimation, &MergeBoardScene::StartFlyAnimation);
+    Listen(events::AtleastOneModalOpen, &MergeBoardScene::StopIdleBounce);
     Listen(events::UpdateUi, &MergeBoardScene::UpdateUI);
     Listen(events::ResetGame, &MergeBoardScene::OnConfirmReset);
     UpdateUI();
@@ -182,6 +184,7 @@ void MergeBoardScene::Start() {
             "New Version of Merge Vellamoor is Available. Please update the app", "Update", "Later");
     if (auto* saves = LocalDataManager::Instance()) saves->canSaveLocalData = true;
     lastActive = world().time().realtime;
+    IsUserInactive();
     LogEvent("main_scene_end");
 }
 
@@ -275,28 +278,18 @@ engine::Routine MergeBoardScene::NextCustomerAfter(float seconds) {
 }
 
 void MergeBoardScene::StartFlyAnimation(const EventDataFlyAnimation& e) {
-    StartRoutine(FlyAnimation(e));
+    StartRoutine(board_fly::FlyAnimation(*this, e));
 }
 
-engine::Routine MergeBoardScene::FlyAnimation(EventDataFlyAnimation flight) {
-    if (flight.precall) flight.precall();
-    engine::Handle<BaseMergeItem> item = flight.flyingObj;
-    engine::SortingGroup* group = item ? item->itemSortGroup.Get() : nullptr;
-    if (group) ++group->sortingOrder;
-    // The way bends through the point halfway along, lifted on the screen and brought nearer.
-    const glm::vec3 bend = (flight.startPos + flight.endPos) * 0.5f + glm::vec3(0.0f, kFlyLift, -kFlyLift);
-    float elapsed = 0.0f;
-    while (item && elapsed < flight.flyTime) {
-        const float t = elapsed / flight.flyTime;
-        const float u = 1.0f - t;
-        item->transform().SetPosition(u * u * flight.startPos + 2.0f * u * t * bend + t * t * flight.endPos);
-        co_await engine::NextFrame();
-        elapsed += static_cast<float>(world().time().deltaTime);
-    }
-    if (!item) co_return;
-    item->transform().SetPosition(flight.endPos);
-    if (engine::SortingGroup* g = item->itemSortGroup.Get()) --g->sortingOrder;
-    if (flight.postcall) flight.postcall();
+// The idle watcher and its producer bounce.
+
+void MergeBoardScene::IsUserInactive() {
+    StartRoutine(idle_watcher::IsUserInactive(*this, lastActive, idleSpawner), "IsUserInactive");
+}
+
+void MergeBoardScene::StopIdleBounce() {
+    if (BaseProducerSpawner* bouncing = idleSpawner.Get()) bouncing->StopPlayerIdleBounce();
+    idleSpawner.Reset();
 }
 
 // Buildings.

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "board/building_item.h"
+#include "board/producer_item.h"
 #include "core/events/event_payloads.h"
 #include "core/events/game_component.h"
 #include "engine/anim/animator.h"
@@ -64,7 +65,8 @@ public:
     bool isPan = false;         // the current touch moved
     bool selectAnimPlaying = false;
     engine::Handle<BuildingItem> editingBuilding;
-    double lastActive = 0.0;  // real seconds since the run began, at the last touch
+    double lastActive = 0.0;                          // real seconds since the run began, at the last touch
+    engine::Handle<BaseProducerSpawner> idleSpawner;  // the producer the idle watcher makes bounce, or none
     glm::vec3 selectObjectScale{1.0f};
     UserData* user = nullptr;
 
@@ -98,6 +100,10 @@ public:
     void QueueNextCustomer(const EventDataFloat& e);
     // Flies an item object along a curve lifted over the straight way, in front of the others.
     void StartFlyAnimation(const EventDataFlyAnimation& e);
+    // Starts the watch over an idle player, once per load of the scene.
+    void IsUserInactive();
+    // Stops the bounce of the producer the idle watcher chose (a modal opened).
+    void StopIdleBounce();
 
 protected:
     void Awake() override;
@@ -122,5 +128,4 @@ private:
     void StartNextCustomerTimer();
     void OnTouch();
     engine::Routine NextCustomerAfter(float seconds);
-    engine::Routine FlyAnimation(EventDataFlyAnimation flight);
 };

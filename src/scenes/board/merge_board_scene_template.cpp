@@ -38,6 +38,8 @@ constexpr float kCloudReach = 0.8f;    // of the strip's length that the puffs s
 constexpr float kCloudLift = 0.6f;     // world units a bank sits out from the board
 constexpr float kPanLockSize = 72.0f;  // design pixels
 constexpr float kPanelMargin = 16.0f;
+// The reward queue stands at the board's right foot, above the pan lock, so its rewards hop onto the nearest cells.
+constexpr glm::vec2 kRewardQueueAt{-80.0f, 190.0f};
 
 // Back to front.
 const std::vector<std::string> kSortingLayers{kGroundLayer,
@@ -170,15 +172,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     markerRend.sortingOrder = 1;
     marker.SetActive(false);
 
-    engine::Object& bubble = world.CreateObject("DuplicateBubble", &items);
-    engine::Object& bubbleLook = world.CreateObject("Bubble", &bubble);
-    bubbleLook.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-    auto& bubbleRend = bubbleLook.Add<engine::SpriteRenderer>();
-    bubbleRend.sprite = "items/board/bubble";
-    bubbleRend.sortingLayer = BaseMergeItem::kItemsLayer;
-    bubbleRend.sortingOrder = 4;
-    auto& bubbleAnim = bubble.Add<engine::Animator>();
-    bubble.SetActive(false);
+    DuplicateBubbleVisual bubble = DuplicateBubbleVisualTemplate(world, items);
 
     std::vector<engine::Handle<engine::Object>> clouds;
     engine::Object& cloudRoot = world.CreateObject("Clouds", &mapRoot);
@@ -228,6 +222,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     ShopHUD& shopButton = BuildShopButton(right);
     InfoTab& infoTab = BuildInfoTab(world, right);
     BuildInfoBar(world, ui);
+    RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
 
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
@@ -255,8 +250,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.mergeItemsLayer = items;
     scene.buildingsLayer = buildings;
     scene.selectObject = marker;
-    scene.duplicateBubble = bubble;
-    scene.duplicateBubbleAnimator = bubbleAnim;
+    scene.duplicateBubble = bubble.object;
+    scene.duplicateBubbleAnimator = bubble.animator;
     scene.topUI = {top};
     scene.coinsHUD = hud.Find("CoinsHUD");
     scene.rightUI = {right};
