@@ -1,7 +1,6 @@
 #include <string>
 
 #include "board/board_templates.h"
-#include "board/building_item.h"
 #include "core/theme/palette.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
@@ -69,8 +68,7 @@ void SetUpInstallBurst(engine::ParticleSystem& burst, const char* sprite, int co
 
 }  // namespace
 
-engine::Object& BuildingItemTemplate(engine::World& world) {
-    engine::Object& root = world.CreateObject("BuildingItem");
+BuildingParts AddBuildingParts(engine::World& world, engine::Object& root, BuildingItem& building) {
     auto& group = root.Add<engine::SortingGroup>();
     group.sortingLayer = BuildingItem::kItemsLayer;
     group.depthByY = true;
@@ -188,7 +186,6 @@ engine::Object& BuildingItemTemplate(engine::World& world) {
     auto& leavesFx = leaves.Add<engine::ParticleSystem>();
     SetUpInstallBurst(leavesFx, "fx/leaf", 12);
 
-    auto& building = root.Add<BuildingItem>();
     building.containerGroup = group;
     building.buildingParent = body;
     building.buildingSprite = pictureRend;
@@ -224,5 +221,11 @@ engine::Object& BuildingItemTemplate(engine::World& world) {
     skip.press.onClick.push_back([self] {
         if (BuildingItem* b = self.Get()) b->SkipBuildTimer();
     });
+    return {body, pictureRend};
+}
+
+engine::Object& BuildingItemTemplate(engine::World& world) {
+    engine::Object& root = world.CreateObject("BuildingItem");
+    AddBuildingParts(world, root, root.Add<BuildingItem>());
     return root;
 }

@@ -31,6 +31,8 @@ public:
     // The story's modals.
     static constexpr std::string_view kCaptionsModal = "CaptionsModal";
     static constexpr std::string_view kCutsceneModal = "CutsceneModal";
+    // The town's.
+    static constexpr std::string_view kBuildingsStoreModal = "BuildingsStoreModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -82,6 +84,9 @@ public:
     void OpenCaptionsModal(const std::string& sceneName);
     // The opening story, from its first slide.
     void OpenCutSceneModal();
+
+    // The building store on a section (4 factories, 1 houses, 2 communities), 0 for the one it showed last.
+    void OpenBuildingsStoreModal(std::int32_t selectedSection);
 
 protected:
     void Awake() override;

@@ -14,6 +14,7 @@
 #include "player/save/user_fbs_to_struct.h"
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
+#include "town/store/buildings_store_modal.h"
 #include "ui/energy/buy_energy_modal.h"
 #include "ui/level_up/level_up_modal.h"
 #include "ui/story/captions_modal.h"
@@ -92,6 +93,13 @@ bool IsCutsceneModal(const engine::Object& modal) {
 }
 void InitializeCutsceneModal(engine::Object& modal) {
     if (CutsceneModal* cutscene = modal.Get<CutsceneModal>()) cutscene->Initialize();
+}
+
+bool IsBuildingsStoreModal(const engine::Object& modal) {
+    return modal.Get<BuildingsStoreModal>() != nullptr;
+}
+void InitializeBuildingsStoreModal(engine::Object& modal, std::int32_t selectedSection) {
+    if (BuildingsStoreModal* store = modal.Get<BuildingsStoreModal>()) store->Initialize(selectedSection);
 }
 
 }  // namespace forward_calls

@@ -54,4 +54,9 @@ bool IsCutsceneModal(const engine::Object& modal);
 // CutsceneModal.Initialize().
 void InitializeCutsceneModal(engine::Object& modal);
 
+// The town's building store, which the modal stack opens by name.
+bool IsBuildingsStoreModal(const engine::Object& modal);
+// BuildingsStoreModal.Initialize(selectedSection).
+void InitializeBuildingsStoreModal(engine::Object& modal, std::int32_t selectedSection);
+
 }  // namespace forward_calls

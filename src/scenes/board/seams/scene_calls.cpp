@@ -1,5 +1,6 @@
 #include "scenes/board/seams/scene_calls.h"
 
+#include "core/modals/modal_monitor.h"
 #include "player/notifications/notification_manager.h"
 #include "player/store/purchase_manager.h"
 #include "player/user_monitor.h"
@@ -23,6 +24,8 @@ void DisableTutorials() {}
 void RestoreWalkInCustomer(std::int32_t /*position*/, const WalkInTaskPos& /*entry*/, engine::Object& /*parent*/) {}
 void BringNextCustomer() {}
 void BringAllCustomers() {}
-void OpenBuildingsStore(std::int32_t /*section*/) {}
+void OpenBuildingsStore(std::int32_t section) {
+    ModalMonitor::Instance()->OpenBuildingsStoreModal(section);
+}
 
 }  // namespace later_parts
