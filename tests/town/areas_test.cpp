@@ -43,10 +43,16 @@ TEST(Areas, ALockedAreaNamesItsLevelAndAReadyOneOpensAtATap) {
     EXPECT_TRUE(ready.unlocked->ActiveSelf());
     EXPECT_FALSE(ready.locked->ActiveSelf());
     if (shots) testing_support::WriteShot(run.H(), "town-shots", "clouds");
-    // The cells come first: when the boxes are placed, the area's cells are on the board.
-    bool cellsFirst = false;
-    const engine::Connection order = EventMonitor::Instance()->Listen(
-        events::AreaUnlock, [&] { cellsFirst = run.User().unlockedAreas.contains(2); });
+    // The cells come first: when the board registers them, no box of the area has been placed yet.
+    const auto boxes = [&run] {
+        int n = 0;
+        for (const auto& [cell, item] : run.User().tileData) n += item && item->itemType == ItemType::Locked;
+        return n;
+    };
+    const int boxesBefore = boxes();
+    int boxesAtUnlock = -1;
+    const engine::Connection order =
+        EventMonitor::Instance()->Listen(events::AreaUnlock, [&] { boxesAtUnlock = boxes(); });
     TouchMonitor::SetCam(ready.transform().Position().x, ready.transform().Position().y, 4.0f);
     run.H().Frames(2);
     run.H().Tap(ScreenOfClouds(run, ready));
