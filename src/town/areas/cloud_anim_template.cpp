@@ -28,6 +28,7 @@ constexpr float kBobSeconds = 1.2f;
 constexpr float kBob = 1.07f;
 constexpr float kSignScale = 0.0055f;  // world units to a design pixel of the sign's level
 constexpr glm::vec3 kSignAt{0.0f, 0.35f, 0.0f};
+constexpr float kSignSize = 0.7f;  // of the sign picture's own size, so that neighbouring areas' signs stay apart
 
 engine::AnimClip Drift() {
     engine::AnimClip clip;
@@ -96,6 +97,7 @@ glm::vec2 CellCentre(const BoardMap& map, Cell c) {
 engine::Object& Sign(engine::World& world, engine::Object& parent, const char* name, const char* sprite) {
     engine::Object& sign = world.CreateObject(name, &parent);
     sign.transform().SetLocalPosition(kSignAt);
+    sign.transform().SetLocalScale(glm::vec3(kSignSize));
     auto& rend = sign.Add<engine::SpriteRenderer>();
     rend.sprite = sprite;
     rend.sortingLayer = CloudAnim::kCloudsLayer;

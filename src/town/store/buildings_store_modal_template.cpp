@@ -21,10 +21,11 @@ constexpr glm::vec2 kCardSize{196.0f, 300.0f};
 constexpr float kCardSpacing = 14.0f;
 constexpr float kPageInset = 18.0f;
 constexpr glm::vec2 kIconSize{170.0f, 120.0f};
-constexpr float kIconY = 8.0f;  // above the card's middle, when unlocked
+constexpr float kIconY = -2.0f;  // from the card's middle, when unlocked
 constexpr glm::vec2 kConstructSize{168.0f, 56.0f};
 constexpr float kDisabledAlpha = 0.55f;
-constexpr glm::vec4 kPopText{0.36f, 0.2f, 0.13f, 1.0f};
+constexpr float kNameSize = 21.0f;
+constexpr float kPopSize = 16.0f;
 
 engine::UiImage& Picture(engine::Object& at, const char* sprite, bool touch = false) {
     engine::UiImage& image = at.Add<engine::UiImage>();
@@ -115,24 +116,23 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     engine::UiImage& offImage = Sliced(off, "ui/panel_inset", {0.78f, 0.74f, 0.7f, 1.0f});
 
     engine::Label& name =
-        theme::Text(card, "Name", theme::TextRole::Number, {{kCardSize.x - 20.0f, 30.0f}, {0, -24}, {0.5f, 1}});
-    name.style.color = kPopText;
+        theme::Text(card, "Name", theme::TextRole::Sentence, {{kCardSize.x - 24.0f, 30.0f}, {0, -62}, {0.5f, 1}});
+    name.style.size = kNameSize;
     engine::Label& counts = theme::Text(card, "Counts", theme::TextRole::Number, {{60, 24}, {0, -50}, {0.5f, 1}});
     counts.object().SetActive(false);
     engine::Object& iconObject = theme::Place(card, "Icon", {kIconSize, {0, kIconY}});
     engine::UiImage& icon = Picture(iconObject, "");
 
-    // The population line: an icon, what it says and a number, on a little bar.
-    engine::Object& popArea = theme::Place(card, "Population", {{kCardSize.x - 20.0f, 30.0f}, {0, 96}, {0.5f, 0}});
-    engine::Object& bar = theme::Place(popArea, "Bar", {{110.0f, 28.0f}});
+    // The population line: an icon, what it says on a little bar, and a number.
+    engine::Object& popArea = theme::Place(card, "Population", {{kCardSize.x - 16.0f, 30.0f}, {0, 92}, {0.5f, 0}});
+    engine::Object& bar = theme::Place(popArea, "Bar", {{110.0f, 28.0f}, {-10, 0}});
     Sliced(bar, "ui/tooltip");
-    engine::Object& people = theme::Place(popArea, "People", {{30, 30}, {-68, 0}});
+    engine::Object& people = theme::Place(popArea, "People", {{30, 30}, {-74, 0}});
     Picture(people, "ui/icons/people");
-    engine::Label& popText = theme::Text(bar, "Text", theme::TextRole::Number, {{100, 22}, {0, 0}});
-    popText.style.size = 16.0f;
-    popText.style.color = kPopText;
-    engine::Label& popCount = theme::Text(popArea, "Count", theme::TextRole::Number, {{74, 24}, {62, 0}});
-    popCount.style.color = kPopText;
+    engine::Label& popText = theme::Text(popArea, "Text", theme::TextRole::Sentence, {{104, 22}, {-10, 0}});
+    popText.style.size = kPopSize;
+    engine::Label& popCount = theme::Text(popArea, "Count", theme::TextRole::Sentence, {{56, 24}, {62, 0}});
+    popCount.style.size = kPopSize;
     engine::Object& capBar = theme::Place(bar, "Capacity", {{24, 24}, {-30, 0}});
     Picture(capBar, "ui/icons/plus");
     engine::Object& arrow = theme::Place(popArea, "UpArrow", {{20, 20}, {96, 0}});
@@ -149,7 +149,7 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     engine::Object& check = theme::Place(owned.object(), "Check", {{34, 34}, {-64, 0}});
     Picture(check, "ui/icons/check");
 
-    engine::Object& infoObject = theme::Place(card, "Info", {{44, 44}, {28, -28}, {0, 1}});
+    engine::Object& infoObject = theme::Place(card, "Info", {{44, 44}, {30, -28}, {0, 1}});
     Picture(infoObject, "ui/icons/info", true);
     auto& infoPress = infoObject.Add<ButtonScale>();
 
