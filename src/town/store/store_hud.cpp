@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/item_manager.h"
+#include "board/tile_monitor.h"
 #include "config/config_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
@@ -36,6 +37,8 @@ void StoreHUD::OnEnable() {
 }
 
 void StoreHUD::RefreshStoreHUD() {
+    // The town's buildings stand only on the board; elsewhere the button has nothing to count.
+    if (world().ActiveScene() != TileMonitor::kBoardScene) return;
     GetNotifCounts();
     SetNotifCounts();
 }
