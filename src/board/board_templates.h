@@ -6,10 +6,12 @@
 #include <string>
 
 #include "board/board_map.h"
+#include "board/building_item.h"
 #include "board/reward_queue.h"
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 
 // A plain item: its picture standing on its cell's diamond, the order mark at its foot, the sparkle of a merge, and
 // the animator that lifts it while a drag points at its match and pops it when a merge makes it.
@@ -43,6 +45,16 @@ engine::Object& CoinsItemTemplate(engine::World& world);
 engine::Object& GemsItemTemplate(engine::World& world);
 engine::Object& EnergyItemTemplate(engine::World& world);
 engine::Object& XpItemTemplate(engine::World& world);
+
+// The parts every building shows, made under `root` and handed to `building`, the component of its kind on
+// `root`: the finished look (`body`, which takes the touches, with the foundation and `picture` on it), the
+// building site, the tiles of move mode, the long-press arrows, the build popup with its skip button, the progress
+// dial and the sparks of its opening. A kind's template adds its own parts after.
+struct BuildingParts {
+    engine::Object& body;
+    engine::SpriteRenderer& picture;
+};
+BuildingParts AddBuildingParts(engine::World& world, engine::Object& root, BuildingItem& building);
 
 // A house or community: its foundation and picture, its building site, the tiles of move mode, the build popup
 // with its skip button, the progress dial and the sparks of its opening.

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "board/board_templates.h"
-#include "board/building_item.h"
 #include "core/theme/palette.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
@@ -69,14 +68,7 @@ void SetUpInstallBurst(engine::ParticleSystem& burst, const char* sprite, int co
 
 }  // namespace
 
-engine::Object& BuildingItemTemplate(engine::World& world) {
-    return BuildingTemplate(world, "BuildingItem",
-                            [](engine::Object& root) -> BuildingItem& { return root.Add<BuildingItem>(); });
-}
-
-engine::Object& BuildingTemplate(engine::World& world, const std::string& rootName,
-                                 const BuildingComponent& addComponent) {
-    engine::Object& root = world.CreateObject(rootName);
+BuildingParts AddBuildingParts(engine::World& world, engine::Object& root, BuildingItem& building) {
     auto& group = root.Add<engine::SortingGroup>();
     group.sortingLayer = BuildingItem::kItemsLayer;
     group.depthByY = true;
@@ -194,7 +186,6 @@ engine::Object& BuildingTemplate(engine::World& world, const std::string& rootNa
     auto& leavesFx = leaves.Add<engine::ParticleSystem>();
     SetUpInstallBurst(leavesFx, "fx/leaf", 12);
 
-    BuildingItem& building = addComponent(root);
     building.containerGroup = group;
     building.buildingParent = body;
     building.buildingSprite = pictureRend;
@@ -230,5 +221,17 @@ engine::Object& BuildingTemplate(engine::World& world, const std::string& rootNa
     skip.press.onClick.push_back([self] {
         if (BuildingItem* b = self.Get()) b->SkipBuildTimer();
     });
+    return {body, pictureRend};
+}
+
+engine::Object& BuildingItemTemplate(engine::World& world) {
+    engine::Object& root = world.CreateObject("BuildingItem");
+    AddBuildingParts(world, root, root.Add<BuildingItem>());
+    return root;
+}
+
+engine::Object& BuildingTemplate(engine::World& world, const std::string& name, const BuildingComponent& addComponent) {
+    engine::Object& root = world.CreateObject(name);
+    AddBuildingParts(world, root, addComponent(root));
     return root;
 }

@@ -4,11 +4,21 @@
 
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "engine/ui/event_system.h"
 #include "support/board_run.h"
 
 namespace {
 
 constexpr glm::vec2 kBareGround{140.0f, 560.0f};  // grass off the board, screen pixels
+// A point of bare ground for this run: nothing there takes a touch (the clouds over closed areas do).
+glm::vec2 BareGround(BoardRun& run) {
+    const auto& touches = run.World().GetSystem<engine::EventSystem>();
+    for (float y = kBareGround.y; y > 40.0f; y -= 20.0f)
+        for (float x = kBareGround.x; x < 900.0f; x += 20.0f)
+            if (touches.RaycastAll({x, y}).empty() && touches.RaycastAll({x + 200.0f, y}).empty()) return {x, y};
+    ADD_FAILURE() << "no bare ground on the screen";
+    return kBareGround;
+}
 
 glm::vec3 CamAt(BoardRun& run) {
     return run.Cam().transform().Position();
@@ -26,7 +36,8 @@ TEST(Camera, AOneFingerDragOnBareGroundPansTheOtherWay) {
     BoardRun run("cam-pan");
     run.Open();
     const glm::vec3 before = CamAt(run);
-    run.H().Drag(kBareGround, kBareGround + glm::vec2(200.0f, 0.0f), 0.3);
+    const glm::vec2 ground = BareGround(run);
+    run.H().Drag(ground, ground + glm::vec2(200.0f, 0.0f), 0.3);
     run.H().Advance(2.0);
     EXPECT_LT(CamAt(run).x, before.x - 1.0f);
     EXPECT_NEAR(CamAt(run).y, before.y, 0.05f);
@@ -36,7 +47,8 @@ TEST(Camera, AOneFingerDragOnBareGroundPansTheOtherWay) {
 TEST(Camera, PanningStopsAtTheEdgeOfTheGround) {
     BoardRun run("cam-edge");
     run.Open();
-    for (int i = 0; i < 12; ++i) run.H().Drag(kBareGround, kBareGround + glm::vec2(900.0f, -500.0f), 0.2);
+    const glm::vec2 ground = BareGround(run);
+    for (int i = 0; i < 12; ++i) run.H().Drag(ground, ground + glm::vec2(900.0f, -500.0f), 0.2);
     run.H().Advance(3.0);
     const TouchMonitor::Shared& s = TouchMonitor::State();
     const float size = run.Cam().orthographicSize;

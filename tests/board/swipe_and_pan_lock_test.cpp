@@ -83,7 +83,7 @@ TEST(PanLock, EachTapFlipsTheLockAndItsIcon) {
 TEST(PanLock, TheButtonOnScreenTakesTheTap) {
     BoardRun run("pan-lock-tap");
     run.Open();
-    run.H().Tap({1140.0f - 16.0f - 36.0f, 16.0f + 36.0f});
+    run.H().Tap({1140.0f - 16.0f - 36.0f, 132.0f + 36.0f});  // above the store button in the corner
     EXPECT_TRUE(TouchMonitor::State().panLock);
 }
 

@@ -2,6 +2,8 @@
 // slides the panels and answers taps on bare ground.
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_system.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +11,7 @@
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
 #include "engine/render/gl_test_context.h"
+#include "engine/ui/event_system.h"
 #include "support/board_run.h"
 
 namespace {
@@ -126,10 +129,17 @@ TEST(BoardScene, ATapOnBareGroundIsATapAndADragThereIsAPan) {
     run.Open();
     RaiseCount tapped(events::Tapped);
     RaiseCount shown(events::ShowInfo);
-    run.H().Tap({140.0f, 560.0f});
+    // Bare ground: a point where nothing takes a touch (the clouds over closed areas do).
+    glm::vec2 ground{-1.0f};
+    const auto& touches = run.World().GetSystem<engine::EventSystem>();
+    for (float y = 600.0f; y > 40.0f && ground.x < 0.0f; y -= 20.0f)
+        for (float x = 140.0f; x < 900.0f && ground.x < 0.0f; x += 20.0f)
+            if (touches.RaycastAll({x, y}).empty() && touches.RaycastAll({x + 160.0f, y}).empty()) ground = {x, y};
+    ASSERT_GE(ground.x, 0.0f);
+    run.H().Tap(ground);
     EXPECT_EQ(tapped.count, 1);
     EXPECT_EQ(shown.count, 1);
-    run.H().Drag({140.0f, 560.0f}, {300.0f, 560.0f});
+    run.H().Drag(ground, ground + glm::vec2(160.0f, 0.0f));
     EXPECT_EQ(tapped.count, 2);
     EXPECT_EQ(shown.count, 1);
 }

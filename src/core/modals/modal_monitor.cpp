@@ -223,6 +223,16 @@ void ModalMonitor::OpenFactoryModal(std::shared_ptr<BuildingData> buildingData,
     forward_calls::InitializeFactoryModal(*modal, std::move(buildingData), initialCamState);
 }
 
+void ModalMonitor::OpenBuildingsStoreModal(std::int32_t selectedSection) {
+    engine::Object* modal = GetModal(std::string(kBuildingsStoreModal));
+    if (!modal || !forward_calls::IsBuildingsStoreModal(*modal)) {
+        spdlog::error("* * * the modal {} cannot be opened", kBuildingsStoreModal);
+        return;
+    }
+    ShowModal(*modal, true);
+    forward_calls::InitializeBuildingsStoreModal(*modal, selectedSection);
+}
+
 void ModalMonitor::OpenCaptionsModal(const std::string& sceneName) {
     if (ZRPlayerPrefs::GetBool(sceneName)) return;
     if (!forward_calls::HasCaptionScene(sceneName)) {

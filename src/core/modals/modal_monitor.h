@@ -50,6 +50,8 @@ public:
     static constexpr std::string_view kCutsceneModal = "CutsceneModal";
     // The town's recipe modal.
     static constexpr std::string_view kFactoryModal = "FactoryModal2";
+    // The town's.
+    static constexpr std::string_view kBuildingsStoreModal = "BuildingsStoreModal";
 
     // The cached instance of a template, made when there is none; null when the template is missing.
     engine::Object* GetModal(const std::string& name);
@@ -112,6 +114,8 @@ public:
 
     // The recipe modal of a factory; closing it in some tutorial steps moves the camera back to `initialCamState`.
     void OpenFactoryModal(std::shared_ptr<BuildingData> buildingData, const EventDataMoveCam& initialCamState);
+    // The building store on a section (4 factories, 1 houses, 2 communities), 0 for the one it showed last.
+    void OpenBuildingsStoreModal(std::int32_t selectedSection);
 
 protected:
     void Awake() override;

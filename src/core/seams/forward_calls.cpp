@@ -15,6 +15,7 @@
 #include "player/user_monitor.h"
 #include "schema/game_play_data_generated.h"
 #include "town/factory/factory_modal.h"
+#include "town/store/buildings_store_modal.h"
 #include "ui/chain_info/chain_info_modal.h"
 #include "ui/chain_info/chest_info_modal.h"
 #include "ui/energy/buy_energy_modal.h"
@@ -134,6 +135,12 @@ void InitializeFactoryModal(engine::Object& modal, std::shared_ptr<BuildingData>
                             const EventDataMoveCam& initialCamState) {
     if (FactoryModal* factory = modal.Get<FactoryModal>())
         factory->Initialize(std::move(buildingData), initialCamState);
+}
+bool IsBuildingsStoreModal(const engine::Object& modal) {
+    return modal.Get<BuildingsStoreModal>() != nullptr;
+}
+void InitializeBuildingsStoreModal(engine::Object& modal, std::int32_t selectedSection) {
+    if (BuildingsStoreModal* store = modal.Get<BuildingsStoreModal>()) store->Initialize(selectedSection);
 }
 
 }  // namespace forward_calls

@@ -84,5 +84,9 @@ bool IsFactoryModal(const engine::Object& modal);
 // FactoryModal.Initialize(buildingData, initialCamState).
 void InitializeFactoryModal(engine::Object& modal, std::shared_ptr<BuildingData> buildingData,
                             const EventDataMoveCam& initialCamState);
+// The town's building store, which the modal stack opens by name.
+bool IsBuildingsStoreModal(const engine::Object& modal);
+// BuildingsStoreModal.Initialize(selectedSection).
+void InitializeBuildingsStoreModal(engine::Object& modal, std::int32_t selectedSection);
 
 }  // namespace forward_calls

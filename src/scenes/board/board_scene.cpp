@@ -7,12 +7,14 @@
 #include "scenes/board/merge_board_scene.h"
 #include "scenes/board/merge_board_scene_template.h"
 #include "scenes/object_template_table.h"
+#include "town/town_templates.h"
 #include "ui/ui_templates.h"
 
 namespace scenes {
 
 void RegisterBoardScene(engine::World& world) {
     RegisterBoardTemplates();
+    RegisterTownTemplates();
     RegisterUiTemplates();
     world.RegisterScene(MergeBoardScene::kSceneName, [](engine::World& w) {
         const BoardMap* map = BoardMap::Shipped();

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include <glm/geometric.hpp>
-
 #include "board/base_merge_item.h"
 #include "board/board_templates.h"
 #include "board/pan_lock.h"
@@ -32,14 +30,12 @@ constexpr const char* kBoardLayer = "Board";
 constexpr const char* kBuildingsLayer = "Buildings";
 constexpr const char* kCloudsLayer = "Clouds";
 constexpr int kGrassKinds = 4;
-constexpr int kCloudPuffs = 3;
-constexpr float kCloudScale = 0.45f;   // of a cloud picture's own size
-constexpr float kCloudReach = 0.8f;    // of the strip's length that the puffs spread over
-constexpr float kCloudLift = 0.6f;     // world units a bank sits out from the board
 constexpr float kPanLockSize = 72.0f;  // design pixels
 constexpr float kPanelMargin = 16.0f;
 // The reward queue stands at the board's right foot, above the pan lock, so its rewards hop onto the nearest cells.
-constexpr glm::vec2 kRewardQueueAt{-80.0f, 190.0f};
+constexpr glm::vec2 kRewardQueueAt{-64.0f, 272.0f};
+constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
+constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
 
 // Back to front.
 const std::vector<std::string> kSortingLayers{kGroundLayer,
@@ -83,36 +79,6 @@ void Meadow(engine::Tilemap& ground, const BoardMap& map) {
             ground.SetTile({x, y, 0}, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
         }
     }
-}
-
-// A bank of small clouds along an area's strip of cells, pushed a little away from the board so the open cells
-// beside it stay clear.
-engine::Object& Cloud(engine::World& world, engine::Object& parent, const MapArea& area, const BoardMap& map,
-                      glm::vec2 boardCentre) {
-    engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
-    cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
-    glm::vec2 along{1.0f, 0.0f};
-    float length = 0.0f;
-    if (area.cells.size() > 1) {
-        const glm::vec2 first = CellCentre(map, area.cells.front());
-        const glm::vec2 last = CellCentre(map, area.cells.back());
-        length = glm::length(last - first);
-        if (length > 0.0f) along = (last - first) / length;
-    }
-    glm::vec2 outward = area.cloud - boardCentre;
-    if (glm::length(outward) > 0.0f) outward = glm::normalize(outward) * kCloudLift;
-    for (int i = 0; i < kCloudPuffs; ++i) {
-        engine::Object& puff = world.CreateObject("Puff", &cover);
-        const float t = (static_cast<float>(i) / static_cast<float>(kCloudPuffs - 1) - 0.5f) * kCloudReach;
-        const glm::vec2 at = along * (t * length) + outward;
-        puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
-        puff.transform().SetLocalScale(glm::vec3(kCloudScale));
-        auto& rend = puff.Add<engine::SpriteRenderer>();
-        rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (area.area + i) % 4);
-        rend.sortingLayer = kCloudsLayer;
-        rend.depthByY = true;
-    }
-    return cover;
 }
 
 engine::Object& Point(engine::World& world, engine::Object& parent, std::string name, glm::vec2 at) {
@@ -184,7 +150,8 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
                                                                                            : first.back())) *
                       0.5f;
     }
-    for (const MapArea& area : map.areas) clouds.emplace_back(Cloud(world, cloudRoot, area, map, boardCentre));
+    for (const MapArea& area : map.areas)
+        clouds.emplace_back(CloudAnimTemplate(world, cloudRoot, area, map, boardCentre));
 
     TruckTemplate(world, mapRoot, map);
 
@@ -209,7 +176,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     theme::ThemedButton lock = theme::Button(
         right, "PanLock", theme::ButtonColor::Gold,
-        {glm::vec2(kPanLockSize), {-kPanelMargin - kPanLockSize * 0.5f, kPanelMargin + kPanLockSize * 0.5f}, {1, 0}});
+        {glm::vec2(kPanLockSize), {-kPanelMargin - kPanLockSize * 0.5f, kPanLockAbove + kPanLockSize * 0.5f}, {1, 0}});
     lock.label.text = "";
     engine::Object& icon = theme::Fill(lock.object, "Icon", 12.0f);
     auto& iconImage = icon.Add<engine::UiImage>();
@@ -219,7 +186,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     panLock.panIconButton = iconImage;
     lock.press.onClick.push_back([&panLock] { panLock.OnClick(); });
 
-    ShopHUD& shopButton = BuildShopButton(right);
+    ShopHUD& shopButton = BuildShopButton(right, kShopAt, {1, 0});
     InfoTab& infoTab = BuildInfoTab(world, right);
     BuildInfoBar(world, ui);
     RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
@@ -254,6 +221,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.duplicateBubbleAnimator = bubble.animator;
     scene.topUI = {top};
     scene.coinsHUD = hud.Find("CoinsHUD");
+    scene.storeButton = hud.Find("StoreHUD");
     scene.rightUI = {right};
     scene.leftUI = {left};
     scene.panLock = lock.object;

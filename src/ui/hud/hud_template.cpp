@@ -9,6 +9,7 @@
 #include "core/ui/button_scale.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "town/town_templates.h"
 #include "ui/hud/coins_hud.h"
 #include "ui/hud/energy_hud.h"
 #include "ui/hud/gems_hud.h"
@@ -28,6 +29,7 @@ constexpr float kMeterInset = 6.0f;
 constexpr float kStarSize = 72.0f;
 constexpr int kScatterPoints = 10;
 constexpr float kScatterRadius = 64.0f;
+constexpr float kStoreFromSide = 64.0f;  // the store button's middle from the lower right corner
 constexpr float kScatterBelow = 150.0f;  // design pixels below the counter
 constexpr glm::vec2 kTooltipSize{330.0f, 232.0f};
 constexpr int kChestSlots = 3;
@@ -235,5 +237,6 @@ engine::Object& BuildHud(engine::World& world, engine::Object& parent) {
     sound.press.onClick.push_back([&volume] { volume.OnClick(); });
 
     BuildXp(world, root);
+    StoreHudTemplate(root, {-kStoreFromSide, kStoreFromSide}, {1, 0});
     return root;
 }

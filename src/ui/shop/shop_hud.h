@@ -1,6 +1,8 @@
 #pragma once
 // The HUD's shop button: it opens the shop on the daily deals, and looks grey until the shop unlocks.
+#include <glm/vec2.hpp>
 #include "core/events/game_component.h"
+
 #include "engine/core/handle.h"
 #include "engine/ui/ui_image.h"
 #include "player/user_data.h"
@@ -20,5 +22,5 @@ protected:
     void OnEnable() override;
 };
 
-// The shop button under `parent`, a rectangle that spans the screen, in its lower right corner above the pan lock.
-ShopHUD& BuildShopButton(engine::Object& parent);
+// The shop button under `parent`, at `position` from the `anchor` point of that rectangle (design pixels).
+ShopHUD& BuildShopButton(engine::Object& parent, glm::vec2 position, glm::vec2 anchor);

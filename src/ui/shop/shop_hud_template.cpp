@@ -4,17 +4,12 @@
 #include "ui/shop/shop_hud.h"
 
 namespace {
-constexpr float kButtonSize = 92.0f;
-constexpr float kMargin = 16.0f;
-constexpr float kAbovePanLock = 72.0f + 12.0f;  // the pan lock's height and a gap
+constexpr float kButtonSize = 96.0f;
 }  // namespace
 
-ShopHUD& BuildShopButton(engine::Object& parent) {
+ShopHUD& BuildShopButton(engine::Object& parent, glm::vec2 position, glm::vec2 anchor) {
     theme::ThemedButton button =
-        theme::Button(parent, "Shop", theme::ButtonColor::Gold,
-                      {glm::vec2(kButtonSize),
-                       {-kMargin - kButtonSize * 0.5f, kMargin + kAbovePanLock + kButtonSize * 0.5f},
-                       {1, 0}});
+        theme::Button(parent, "Shop", theme::ButtonColor::Gold, {glm::vec2(kButtonSize), position, anchor});
     button.label.text = "Shop";
     button.label.transform().SetAnchors({0.5f, 0}, {0.5f, 0});
     button.label.transform().SetSizeDelta({kButtonSize - 8.0f, 28.0f});

@@ -1,5 +1,6 @@
 #include "scenes/board/seams/scene_calls.h"
 
+#include "core/modals/modal_monitor.h"
 #include "player/notifications/notification_manager.h"
 #include "player/store/purchase_manager.h"
 #include "player/user_monitor.h"
@@ -42,6 +43,8 @@ void BringAllCustomers(const MergeBoardScene& scene) {
 void BringStoryCustomersAtStart(const MergeBoardScene& scene) {
     customer_queue::BringStoryCustomersAtStart(Places(scene));
 }
-void OpenBuildingsStore(std::int32_t /*section*/) {}
+void OpenBuildingsStore(std::int32_t section) {
+    if (ModalMonitor* modals = ModalMonitor::Instance()) modals->OpenBuildingsStoreModal(section);
+}
 
 }  // namespace later_parts

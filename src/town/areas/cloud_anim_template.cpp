@@ -1,0 +1,167 @@
+#include <memory>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "core/theme/theme.h"
+#include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/collider2d.h"
+#include "town/areas/cloud_anim.h"
+#include "town/town_templates.h"
+
+namespace {
+
+constexpr int kPuffsPerGroup = 2;
+constexpr int kGroups = 3;
+constexpr float kCloudScale = 0.45f;           // of a cloud picture's own size
+constexpr float kCloudReach = 0.9f;            // of the strip's length that the puffs spread over
+constexpr float kCloudLift = 0.6f;             // world units a bank sits out from the board
+constexpr glm::vec2 kPuffSize{2.75f, 1.375f};  // a cloud picture, in its own world units
+constexpr float kPuffCentre = 0.275f;          // the picture's middle above its pivot
+constexpr float kBlowDistance = 6.0f;          // in the puff's units, out to its side
+constexpr float kBlowSeconds = 1.2f;
+constexpr float kDriftSeconds = 4.0f;
+constexpr float kDrift = 0.08f;
+constexpr float kBobSeconds = 1.2f;
+constexpr float kBob = 1.07f;
+constexpr float kSignScale = 0.0055f;  // world units to a design pixel of the sign's level
+constexpr glm::vec3 kSignAt{0.0f, 0.35f, 0.0f};
+constexpr float kSignSize = 0.7f;  // of the sign picture's own size, so that neighbouring areas' signs stay apart
+
+engine::AnimClip Drift() {
+    engine::AnimClip clip;
+    clip.length = kDriftSeconds;
+    clip.loop = true;
+    using K = engine::Keyframe;
+    clip.tracks.push_back({"Sprite",
+                           engine::AnimProperty::PositionY,
+                           {K{0.0f, 0.0f, engine::KeyInterp::Smooth},
+                            K{kDriftSeconds * 0.5f, kDrift, engine::KeyInterp::Smooth}, K{kDriftSeconds, 0.0f}}});
+    return clip;
+}
+
+engine::AnimClip Bob() {
+    engine::AnimClip clip;
+    clip.length = kBobSeconds;
+    clip.loop = true;
+    using K = engine::Keyframe;
+    for (const auto axis : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
+        clip.tracks.push_back({"Sprite",
+                               axis,
+                               {K{0.0f, 1.0f, engine::KeyInterp::Smooth},
+                                K{kBobSeconds * 0.5f, kBob, engine::KeyInterp::Smooth}, K{kBobSeconds, 1.0f}}});
+    return clip;
+}
+
+engine::AnimClip Blow(float side) {
+    engine::AnimClip clip;
+    clip.length = kBlowSeconds;
+    using K = engine::Keyframe;
+    clip.tracks.push_back({"Sprite",
+                           engine::AnimProperty::PositionX,
+                           {K{0.0f, 0.0f, engine::KeyInterp::Smooth}, K{kBlowSeconds, side * kBlowDistance}}});
+    clip.tracks.push_back(
+        {"Sprite", engine::AnimProperty::Alpha, {K{0.0f, 1.0f}, K{kBlowSeconds * 0.3f, 1.0f}, K{kBlowSeconds, 0.0f}}});
+    return clip;
+}
+
+// Drifting, bobbing while the area is ready, and blown out to one side when it opens. One per side, shared.
+std::shared_ptr<const engine::AnimatorController> CloudController(bool toTheRight) {
+    const auto make = [](float side) {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->initialState = "Idle";
+        c->states["Idle"] = Drift();
+        c->states["Indicate"] = Bob();
+        c->states["Blow"] = Blow(side);
+        c->parameters[CloudAnim::kIndication] = engine::ParamKind::Bool;
+        c->parameters[CloudAnim::kBlow] = engine::ParamKind::Bool;
+        using T = engine::AnimCondition::Test;
+        c->transitions.push_back({"Idle", "Blow", {{CloudAnim::kBlow, T::IsTrue}}});
+        c->transitions.push_back({"Indicate", "Blow", {{CloudAnim::kBlow, T::IsTrue}}});
+        c->transitions.push_back({"Idle", "Indicate", {{CloudAnim::kIndication, T::IsTrue}}});
+        c->transitions.push_back({"Indicate", "Idle", {{CloudAnim::kIndication, T::IsFalse}}});
+        return std::shared_ptr<const engine::AnimatorController>(c);
+    };
+    static const auto right = make(1.0f);
+    static const auto left = make(-1.0f);
+    return toTheRight ? right : left;
+}
+
+glm::vec2 CellCentre(const BoardMap& map, Cell c) {
+    const glm::vec2 half = map.cellSize * 0.5f;
+    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
+}
+
+engine::Object& Sign(engine::World& world, engine::Object& parent, const char* name, const char* sprite) {
+    engine::Object& sign = world.CreateObject(name, &parent);
+    sign.transform().SetLocalPosition(kSignAt);
+    sign.transform().SetLocalScale(glm::vec3(kSignSize));
+    auto& rend = sign.Add<engine::SpriteRenderer>();
+    rend.sprite = sprite;
+    rend.sortingLayer = CloudAnim::kCloudsLayer;
+    rend.sortingOrder = 10;
+    return sign;
+}
+
+}  // namespace
+
+engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, const MapArea& area,
+                                  const BoardMap& map, glm::vec2 boardCentre) {
+    engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
+    cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
+    glm::vec2 along{1.0f, 0.0f};
+    float length = 0.0f;
+    if (area.cells.size() > 1) {
+        const glm::vec2 first = CellCentre(map, area.cells.front());
+        const glm::vec2 last = CellCentre(map, area.cells.back());
+        length = glm::length(last - first);
+        if (length > 0.0f) along = (last - first) / length;
+    }
+    glm::vec2 outward = area.cloud - boardCentre;
+    if (glm::length(outward) > 0.0f) outward = glm::normalize(outward) * kCloudLift;
+
+    auto& clouds = cover.Add<CloudAnim>();
+    std::vector<engine::Handle<engine::Animator>>* groups[kGroups] = {&clouds.clouds1, &clouds.clouds2,
+                                                                      &clouds.clouds3};
+    const int puffs = kPuffsPerGroup * kGroups;
+    for (int i = 0; i < puffs; ++i) {
+        engine::Object& puff = world.CreateObject("Puff", &cover);
+        const float t = (static_cast<float>(i) / static_cast<float>(puffs - 1) - 0.5f) * kCloudReach;
+        // Alternate puffs sit a little further out, so the bank reads as a heap and not a row.
+        const glm::vec2 at = along * (t * length) + outward * (i % 2 == 0 ? 1.0f : 1.45f);
+        puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
+        puff.transform().SetLocalScale(glm::vec3(kCloudScale * (i % 2 == 0 ? 1.0f : 0.85f)));
+        engine::Object& picture = world.CreateObject("Sprite", &puff);
+        auto& rend = picture.Add<engine::SpriteRenderer>();
+        rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (area.area + i) % 4);
+        rend.sortingLayer = CloudAnim::kCloudsLayer;
+        rend.depthByY = true;
+        auto& box = puff.Add<engine::BoxCollider2D>();
+        box.size = kPuffSize;
+        box.offset = {0.0f, kPuffCentre};
+        auto& animator = puff.Add<engine::Animator>();
+        animator.SetController(CloudController(at.x >= 0.0f));
+        groups[i % kGroups]->emplace_back(animator);
+    }
+
+    // The signs: the level that opens the area on a locked one, a glowing arrow on a ready one.
+    engine::Object& locked = Sign(world, cover, "Locked", "town/clouds/sign_locked");
+    engine::Object& level = world.CreateObject("Level", &locked);
+    level.transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    level.transform().SetLocalScale(glm::vec3(kSignScale, kSignScale, 1.0f));
+    level.transform().SetSizeDelta({90.0f, 60.0f});
+    auto& canvas = level.Add<engine::Canvas>();
+    canvas.mode = engine::CanvasMode::World;
+    canvas.sortingLayer = CloudAnim::kCloudsLayer;
+    canvas.sortingOrder = 11;
+    engine::Label& levelText = theme::Text(level, "Text", theme::TextRole::Title, {{90.0f, 60.0f}}, "0");
+    engine::Object& ready = Sign(world, cover, "Ready", "town/clouds/sign_ready");
+
+    clouds.areaIndex = area.area;
+    clouds.locked = locked;
+    clouds.unlocked = ready;
+    clouds.levelText = levelText;
+    return cover;
+}
