@@ -20,6 +20,7 @@
 #include "scenes/board/merge_board_scene.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
+#include "ui/tutorial/tutorial_template.h"
 
 namespace {
 
@@ -259,5 +260,6 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.walkInParent = parents;
     cancel.press.onClick.push_back([&scene] { scene.CloseEditMode(); });
     confirm.press.onClick.push_back([&scene] { scene.ConfirmEdit(); });
+    TutorialTemplate(world, root, ui, {scene.storeButton, scene.truckButton, starts, ends, parents});
     return root;
 }

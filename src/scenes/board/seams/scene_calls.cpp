@@ -3,6 +3,7 @@
 #include "player/notifications/notification_manager.h"
 #include "player/store/purchase_manager.h"
 #include "player/user_monitor.h"
+#include "ui/tutorial/edit_mode_tutorials.h"
 
 namespace later_parts {
 
@@ -18,8 +19,12 @@ void InitializeNotifications() {
 void InitializePurchases() {
     PurchaseManager::Instance()->Initialize();
 }
-void CheckForTutorials() {}
-void DisableTutorials() {}
+void CheckForTutorials(engine::Object* editModeMask, engine::Object* editModeConfirmBtn) {
+    edit_mode_tutorials::CheckForTutorials(editModeMask, editModeConfirmBtn);
+}
+void DisableTutorials() {
+    edit_mode_tutorials::DisableTutorials();
+}
 void RestoreWalkInCustomer(std::int32_t /*position*/, const WalkInTaskPos& /*entry*/, engine::Object& /*parent*/) {}
 void BringNextCustomer() {}
 void BringAllCustomers() {}

@@ -16,8 +16,9 @@ void ResetUserOnGameReset(std::int32_t level);
 // NotificationManager.Initialize and PurchaseManager.Initialize.
 void InitializeNotifications();
 void InitializePurchases();
-// Tutorial.CheckForTutorials and Tutorial.DisableTutorials around a building's edit mode.
-void CheckForTutorials();
+// The tutorial around a building's edit mode: the finger on the confirm button while an install step waits, and
+// its end once the placement is confirmed.
+void CheckForTutorials(engine::Object* editModeMask, engine::Object* editModeConfirmBtn);
 void DisableTutorials();
 // Makes the walk-in customer of a saved position under its parent, waiting at its place.
 void RestoreWalkInCustomer(std::int32_t position, const WalkInTaskPos& entry, engine::Object& parent);
