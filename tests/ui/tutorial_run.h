@@ -10,6 +10,7 @@
 
 #include "core/modals/modal_monitor.h"
 #include "core/tutorial/tutorial_state.h"
+#include "core/waitlist/waitlist_monitor.h"
 #include "engine/ui/event_system.h"
 #include "orders/task_monitor.h"
 #include "support/board_run.h"
@@ -28,11 +29,21 @@ public:
     app::Harness& H() { return run_->H(); }
     UserData& User() { return run_->User(); }
     void Seconds(double s) { H().Advance(s); }
+    // Opens the scene from the player state laid out, with the wait-list running as after the start-up.
+    void Open() {
+        run_->Open();
+        WaitlistMonitor::Instance()->Resume();
+    }
 
     // A new player's orders: the first batch.
     void FreshOrders() {
         User().activeTasks.clear();
         for (std::int32_t task = 1; task <= 3; ++task) User().activeTasks.push_back(TaskID{1, task, false});
+    }
+    // Orders past the opening's, so that no opening step comes in the way.
+    void LaterOrders() {
+        User().activeTasks.clear();
+        User().activeTasks.push_back(TaskID{4, 1, false});
     }
     void SetLevel(std::int32_t level) {
         const auto& levels = UserMonitor::Instance()->levelConfig->levels;

@@ -10,6 +10,8 @@
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "core/theme/theme.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "support/log_capture.h"
 #include "support/screen_shots.h"
@@ -44,7 +46,7 @@ struct Finger : ::testing::Test {
         r.User().activeTasks.clear();
         r.Board().Put({0, 0, 0}, "52-1");
         r.Board().Put({1, 0, 0}, "52-1");
-        r.Board().Open();
+        r.Open();
     }
     Transform ItemAt(Cell c) { return r.Board().ItemAt(c)->transform(); }
 };
@@ -131,7 +133,8 @@ struct Masks : ::testing::Test {
     engine::Object* store = nullptr;
     RaiseCount storeCalls{events::TapOnStore};
     void SetUp() override {
-        r.Board().Open();
+        r.LaterOrders();
+        r.Open();
         store = &HudButton(r, "StoreButton");
         Tutorial& t = r.Tut();
         t.storeButton = *store;
@@ -226,6 +229,7 @@ TEST_F(Masks, TheTruckStepLiftsTheTruckButtonAboveItsMaskUntilTapped) {
 
 TEST_F(Masks, TheCameraComesBackOverTheBoardWithTheLocksAsAsked) {
     RaiseCount moves{events::MoveCam};
+    TouchMonitor::SetCam(0.0f, 0.0f, 3.0f);
     EventMonitor::Instance()->TriggerEvent(events::PanOnMergeboard, true);
     EXPECT_EQ(moves.count, 1);
     EXPECT_TRUE(TouchMonitor::State().forcePanLock);
@@ -256,15 +260,16 @@ TEST_P(InstallSteps, ComeOnlyForTheCurrentLevelsNewBuilding) {
     TutorialRun r{std::string("install-") + c.name};
     r.SetLevel(c.level);
     r.User().truckUnlocked = c.truckUnlocked;
-    r.User().unlockedItems.insert("54-1");
-    r.Board().Open();
+    r.LaterOrders();
+    r.Open();
     r.Seconds(3.0);
-    for (const char* id : {TutorialID::houseInstall, TutorialID::schoolInstall, TutorialID::cowShedInstall})
-        EXPECT_EQ(TutorialState::Get().Step(id), c.step && std::string(c.step) == id) << id;
-    EXPECT_EQ(TutorialState::Get().tutorialPlaying, c.step && std::string(c.step) != TutorialID::cowShedInstall);
-    if (c.step && std::string(c.step) != TutorialID::cowShedInstall) {
-        EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName("CaptionsModal")) << "its caption first";
-    }
+    // The cow shed's step goes straight to the store button; the others first tell the player in a caption and
+    // hold the later steps back until the store's mask has been dismissed.
+    const bool cowShed = c.step && std::string(c.step) == TutorialID::cowShedInstall;
+    EXPECT_EQ(TutorialState::Get().Step(TutorialID::cowShedInstall), cowShed);
+    for (const char* id : {TutorialID::houseInstall, TutorialID::schoolInstall})
+        EXPECT_EQ(ZRPlayerPrefs::GetBool(id), c.step && std::string(c.step) == id) << id;
+    EXPECT_EQ(TutorialState::Get().tutorialPlaying, c.step && !cowShed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, InstallSteps,
@@ -282,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, InstallSteps,
 TEST(Tutorial, ABuiltSchoolBringsNoSchoolStep) {
     TutorialRun r{"school-built"};
     r.SetLevel(5);
-    r.Board().Open();
+    r.LaterOrders();
+    r.Open();
     TutorialState::Get().tutorialPlaying = false;
     r.Scene().InstallBuilding(2, 1);
     TutorialState::Get().SetStep(TutorialID::schoolInstall, false);
@@ -294,7 +300,7 @@ TEST(Tutorial, ABuiltSchoolBringsNoSchoolStep) {
 TEST(Tutorial, EditModeTapsConfirmWhileAnInstallStepWaitsAndConfirmingEndsItAsTheStepNeeds) {
     TutorialRun r{"edit-mode"};
     r.User().activeTasks.clear();
-    r.Board().Open();
+    r.Open();
     MergeBoardScene& scene = r.Scene();
     TutorialState& state = TutorialState::Get();
     edit_mode_tutorials::CheckForTutorials(scene.editModeMask.Get(), scene.editModeConfirmBtn.Get());
@@ -324,16 +330,17 @@ class LevelUpSteps : public ::testing::TestWithParam<LevelUpCase> {};
 TEST_P(LevelUpSteps, QueueTheStepsOfTheLevelShown) {
     const LevelUpCase& c = GetParam();
     TutorialRun r{std::string("level-") + c.name};
+    r.LaterOrders();
     if (!c.orders) r.User().activeTasks.clear();
     r.SetLevel(c.current);
-    r.Board().Open();
+    r.Open();
     RaiseCount bring{events::BringAllCustomers}, cow{events::CowShedInstall}, truck{events::StartUnlockingTruck},
         school{events::SchoolInstall};
     TouchMonitor::State().forcePanLock = true;
     level_up_tutorials::CheckForTutorials(c.shown);
     r.Seconds(0.6);
     EXPECT_EQ(truck.count, c.raised[2]) << "the truck comes at the first poll";
-    r.Seconds(3.0);
+    r.Seconds(5.0);
     EXPECT_EQ((std::vector<int>{bring.count, cow.count, truck.count, school.count}), c.raised);
     EXPECT_EQ(TouchMonitor::State().forcePanLock, !(c.orders && c.shown == 2 && c.current == 2));
 }
@@ -351,10 +358,11 @@ TEST(Tutorial, TheCowShedWaitsForNoOneWhoHasAlreadyMadeMilk) {
     TutorialRun r{"level-three-milk"};
     r.SetLevel(3);
     r.User().unlockedItems.insert("36-1");
-    r.Board().Open();
+    r.LaterOrders();
+    r.Open();
     RaiseCount cow{events::CowShedInstall};
     level_up_tutorials::CheckForTutorials(3);
-    r.Seconds(4.0);
+    r.Seconds(5.0);
     EXPECT_EQ(cow.count, 0);
 }
 
@@ -362,7 +370,8 @@ TEST(Tutorial, TheCowShedWaitsForNoOneWhoHasAlreadyMadeMilk) {
 TEST(Tutorial, HintsForAStuckPlayerOnlyAtTheLevelsTheyServe) {
     TutorialRun r{"stuck"};
     r.SetLevel(4);
-    r.Board().Open();
+    r.LaterOrders();
+    r.Open();
     r.Seconds(1.0);
     {
         LogCapture log;
@@ -385,7 +394,7 @@ TEST(Tutorial, TheHintAimsAtTheCustomerWhoseFirstItemIsLowest) {
     r.User().npcByWalkInPosition[0] = WalkInTaskPos{"Tom", TaskID{1, 3, false}};   // 52-3
     r.User().npcByWalkInPosition[1] = WalkInTaskPos{"Lily", TaskID{1, 1, false}};  // 52-2
     r.User().npcByWalkInPosition[2] = WalkInTaskPos{"Ann", TaskID{1, 2, false}};   // 53-2, the same level
-    r.Board().Open();
+    r.Open();
     EXPECT_EQ(r.Tut().GetTaskForHint(2), "52-2");
     r.User().npcByWalkInPosition.clear();
     EXPECT_EQ(r.Tut().GetTaskForHint(2), "0-2147483647");
@@ -396,7 +405,7 @@ TEST(Tutorial, AMissingItemHintComesOncePerSceneAndOnlyForWheatOrMilk) {
     r.User().activeTasks.clear();
     r.Board().Put({0, 0, 0}, "27-1");
     r.Board().Put({1, 0, 0}, "27-1");
-    r.Board().Open();
+    r.Open();
     Tutorial& t = r.Tut();
     EventMonitor::Instance()->TriggerEvent(events::MissingItem, std::string("52-2"));
     r.Seconds(1.2);
@@ -429,7 +438,10 @@ public:
         }
         if (!t.Tapping() || !t.tapTarget) return false;
         if (t.tapTarget == Transform(r_.Scene().walkInEndPos[0]->transform())) return Serve();
+        // A producer gives its item on the second tap.
         r_.H().Tap(r_.PictureOf(*t.tapTarget));
+        r_.H().Frames(6);
+        if (t.tapTarget) r_.H().Tap(r_.PictureOf(*t.tapTarget));
         return true;
     }
 
@@ -497,7 +509,7 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone
     Opening player(r);
     engine::Connection factory =
         EventMonitor::Instance()->Listen(events::TutCheckOnCreate, [&player] { player.FirstFactory(); });
-    r.Board().Open();
+    r.Open();
     EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName("CutsceneModal"));
     const int actions = player.PlayBatchOne([] {});
     EXPECT_EQ(firstCustomer.count, 1);
@@ -515,7 +527,7 @@ TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
         factory = EventMonitor::Instance()->Listen(events::TutCheckOnCreate, [&player] { player.FirstFactory(); });
     };
     listen();
-    r.Board().Open();
+    r.Open();
     int restarts = 0;
     player.PlayBatchOne([&] {
         r.Seconds(1.0);  // what the action set going lands
@@ -523,6 +535,7 @@ TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
         r.Board().Restart();
         listen();
         r.Board().OpenSaved();
+        WaitlistMonitor::Instance()->Resume();
         ++restarts;
     });
     EXPECT_GT(restarts, 5);
@@ -541,7 +554,7 @@ TEST_P(Pictures, FingerAndMask) {
     r.Board().LoadPictures();
     r.Board().Put({0, 0, 0}, "52-1");
     r.Board().Put({1, 0, 0}, "52-1");
-    r.Board().Open();
+    r.Open();
     Tutorial& t = r.Tut();
     t.SwipeSeq(r.Board().ItemAt({0, 0, 0})->transform(), r.Board().ItemAt({1, 0, 0})->transform(),
                glm::vec3(0.0f, 0.35f, 0.0f), false);

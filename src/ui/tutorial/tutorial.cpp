@@ -219,6 +219,12 @@ engine::Routine Tutorial::FollowTarget(engine::Handle<engine::Transform> target,
         }
         co_await engine::NextFrame();
     }
+    // The target has gone (merged, sold, closed): so does the finger.
+    tapSeq.Kill();
+    if (!swipeSeq.IsActive()) {
+        StopTrails(false);
+        DisableFingerPointer(isUI);
+    }
 }
 
 void Tutorial::SwipeSeq(engine::Handle<engine::Transform> start, engine::Handle<engine::Transform> end,
