@@ -420,16 +420,24 @@ TEST(Tutorial, AMissingItemHintComesOncePerSceneAndOnlyForWheatOrMilk) {
 }
 
 // The opening: a new player follows the finger and the captions and nothing else. Two parts of the town stand
-// in here by their bus events: the first factory, which shows the first producer and starts the first order's
-// guide, and the first customers, who take their orders when the finger points at them.
+// in here: the first factory with its producer, which here lays out at once what its taps would give for the
+// first batch (six wrenches and two bolts of the first level) and starts the first order's guide, and the first
+// customers, who take their orders when the finger points at them.
 class Opening {
 public:
     explicit Opening(TutorialRun& r) : r_(r) {}
 
     // One thing the screen asks for; false when it asks for nothing.
+    // Reading a story through, page by page or line by line, is one action.
     bool Act() {
-        if (engine::Object* m = r_.OpenModal("CutsceneModal")) return r_.TapControl(m, "Next");
-        if (engine::Object* m = r_.OpenModal("CaptionsModal")) return r_.TapControl(m, "Next");
+        for (const char* story : {"CutsceneModal", "CaptionsModal"}) {
+            if (!r_.OpenModal(story)) continue;
+            for (int page = 0; page < 60 && r_.OpenModal(story); ++page) {
+                r_.TapControl(r_.OpenModal(story), "Next");
+                r_.Seconds(0.6);
+            }
+            return true;
+        }
         Tutorial& t = r_.Tut();
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
@@ -466,12 +474,22 @@ public:
         return !tasks.empty() && tasks.front().batchID != 1;
     }
 
-    // What the first factory does once the first customer stands: the first producer.
+    // The fresh board's boxes go: dropping an item on a box is not in the build yet.
+    void ClearBoxes() {
+        std::vector<Cell> boxed;
+        for (const auto& [cell, record] : r_.User().tileData)
+            if (record && record->lockedLevel != LockLevel::None) boxed.push_back(cell);
+        for (const Cell& cell : boxed) TileMonitor::Instance()->DestroyMergeItem(cell);
+    }
+    // What the first factory does once the first customer stands: the first producer and what it gives.
     void FirstFactory() {
+        ClearBoxes();
         r_.User().npcByWalkInPosition[0] = WalkInTaskPos{"Tom", r_.User().activeTasks.front()};
         if (r_.User().unlockedItems.count("54-1")) return;
-        const Cell cell = TileMonitor::Instance()->GetNearestEmptyTile({0, 0, 0}, true);
-        TileMonitor::Instance()->GetItemDataAndObject(cell, "54-1");
+        for (const char* id : {"52-1", "52-1", "53-1", "53-1", "52-1", "52-1", "52-1", "52-1"}) {
+            const Cell cell = TileMonitor::Instance()->GetNearestEmptyTile({0, 0, 0}, true);
+            TileMonitor::Instance()->GetItemDataAndObject(cell, id);
+        }
         r_.User().unlockedItems.insert("54-1");
         EventMonitor::Instance()->TriggerEvent(events::StartTask1);
     }

@@ -10,6 +10,7 @@
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
+#include "core/prefs/zr_player_prefs.h"
 #include "core/tutorial/tutorial_state.h"
 #include "core/waitlist/waitlist_monitor.h"
 #include "engine/tween/tweens.h"
@@ -29,6 +30,15 @@ constexpr float kMergeGuideDelay = 1.0f;
 constexpr glm::vec3 kSpawnerTapOffset{0.0f, 0.3f, 0.0f};
 constexpr glm::vec3 kMergeSwipeOffset{0.0f, 0.35f, 0.0f};
 constexpr std::int64_t kMultipleOrdersCaptionDelay = 3000;  // milliseconds
+
+constexpr const char* kOpeningStoryShown = "opening_story_shown";
+
+// A caption scene shows once per name; that it has shown is written out at once, so that a restart does not
+// show it again.
+void OpenCaptions(const std::string& scene) {
+    ModalMonitor::Instance()->OpenCaptionsModal(scene);
+    ZRPlayerPrefs::Flush();
+}
 
 bool CustomerAt(const UserData& user, std::int32_t position) {
     const auto it = user.npcByWalkInPosition.find(position);
@@ -66,8 +76,13 @@ ItemManager::ItemList OnBoard(ItemManager::ItemList list) {
 void Tutorial::Intro() {
     if (!user || AnyCustomer(*user) || !FirstOrderIs(*user, 1, 1)) return;
     if (auto* analytics = AnalyticsEventManager::Instance()) analytics->LogBasicEvent("loading_complete");
-    ModalMonitor::Instance()->OpenCutSceneModal();
-    WaitListed([] { ModalMonitor::Instance()->OpenCaptionsModal("Intro1"); });
+    // The opening story shows once, like the captions: a player who leaves during it is not held in it again.
+    if (!ZRPlayerPrefs::GetBool(kOpeningStoryShown)) {
+        ZRPlayerPrefs::SetBool(kOpeningStoryShown, true);
+        ZRPlayerPrefs::Flush();
+        ModalMonitor::Instance()->OpenCutSceneModal();
+    }
+    WaitListed([] { OpenCaptions("Intro1"); });
     WaitListed([this] { FirstOrder(); });
 }
 
@@ -108,8 +123,7 @@ void Tutorial::TaskGuide(std::int32_t batchID, std::int32_t taskID) {
 void Tutorial::SecondBatchStart() {
     if (!user || !FirstOrderIs(*user, 2, 1) || CustomerAt(*user, 0)) return;
     WaitListed([] { EventMonitor::Instance()->TriggerEvent(events::BringAllCustomers); });
-    WaitListed([] { ModalMonitor::Instance()->OpenCaptionsModal("MultipleOrders"); },
-               WaitlistMonitor::GameTimeMillis() + kMultipleOrdersCaptionDelay);
+    WaitListed([] { OpenCaptions("MultipleOrders"); }, WaitlistMonitor::GameTimeMillis() + kMultipleOrdersCaptionDelay);
 }
 
 void Tutorial::GuideToProduceItem(const std::string& itemID, std::int32_t requirement, std::function<void()> callback) {
@@ -150,7 +164,7 @@ void Tutorial::GuideToProduceItem(const std::string& itemID, std::int32_t requir
             to = free[1];
         }
         if (from && to) {
-            if (user && FirstOrderIs(*user, 1, 1)) ModalMonitor::Instance()->OpenCaptionsModal("MergeTwo");
+            if (user && FirstOrderIs(*user, 1, 1)) OpenCaptions("MergeTwo");
             PanOnMergeBoard(nullptr);
             StopRoutine("guide");
             StartRoutine(ItemMerge(TransformOf(from), TransformOf(to), std::move(done), kMergeGuideDelay), "guide");
