@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 
 #include "core/modals/modal_monitor.h"
-#include "core/tutorial/tutorial_state.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "scenes/board/merge_board_scene.h"
@@ -27,12 +26,10 @@ void OpenChainInfoModal(const Nodes::TaskItemInfo& info) {
 }
 
 bool TruckButtonStepActive() {
-    return TutorialState::Get().Step(TutorialID::truckButton);
+    return false;
 }
 
-void EndTruckButtonStep() {
-    TutorialState::Get().SetStep(TutorialID::truckButton, false);
-}
+void EndTruckButtonStep() {}
 
 std::optional<glm::vec3> TruckFirstStop() {
     if (const Truck* truck = SceneTruck()) return truck->FirstStop();
