@@ -7,12 +7,14 @@
 
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
+#include "core/prefs/zr_player_prefs.h"
 #include "core/ui/button_scale.h"
 #include "support/screen_shots.h"
 #include "town/population_info.h"
 #include "town/store/building_card.h"
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
+#include "town/truck/truck.h"
 #include "town_run.h"
 
 namespace {
@@ -23,7 +25,8 @@ constexpr Cell kSchoolCell{0, 19, 0};
 
 class StoreRun : public TownRun {
 public:
-    using TownRun::TownRun;
+    // The truck's story scene, which opens over everything at the level these tests reach, counts as shown.
+    explicit StoreRun(const std::string& name) : TownRun(name) { ZRPlayerPrefs::SetBool(Truck::kDriverIntro, true); }
 
     void ReachLevel(std::int32_t level) {
         while (UserMonitor::Instance()->GetCurrentLevel() < level) User().xp += 10;
