@@ -47,11 +47,6 @@ const std::vector<std::string> kSortingLayers{kGroundLayer,
                                               BaseMergeItem::kHoverLayer,
                                               kCloudsLayer};
 
-glm::vec2 CellCentre(const BoardMap& map, Cell c) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
-}
-
 engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::string name, const BoardMap& map) {
     engine::Object& o = world.CreateObject(std::move(name), &parent);
     o.transform().SetLocalPosition({map.origin.x, map.origin.y, 0.0f});
@@ -142,16 +137,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     std::vector<engine::Handle<engine::Object>> clouds;
     engine::Object& cloudRoot = world.CreateObject("Clouds", &mapRoot);
-    glm::vec2 boardCentre{0.0f};
-    if (!map.areas.empty() && !map.areas.front().cells.empty()) {
-        const auto& first = map.areas.front().cells;
-        boardCentre = (CellCentre(map, first.front()) +
-                       CellCentre(map, map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
-                                                                                           : first.back())) *
-                      0.5f;
-    }
-    for (const MapArea& area : map.areas)
-        clouds.emplace_back(CloudAnimTemplate(world, cloudRoot, area, map, boardCentre));
+    for (const MapArea& area : map.areas) clouds.emplace_back(CloudAnimTemplate(world, cloudRoot, area, map));
 
     TruckTemplate(world, mapRoot, map);
 
