@@ -50,15 +50,6 @@ public:
     std::optional<FactorySlot>& Slot(Factory& f, std::int32_t k) {
         return f.buildingData->factoryData->processingItems[k];
     }
-    // The middle of an interface object on the screen, in the world's canvases too.
-    glm::vec2 Centre(const engine::Object& o) {
-        const engine::RectArea r = o.transform().Rect();
-        const glm::vec3 a = o.transform().TransformPoint({r.min, 0.0f});
-        const glm::vec3 b = o.transform().TransformPoint({r.Max(), 0.0f});
-        const engine::Canvas* canvas = engine::CanvasOf(o);
-        if (canvas && canvas->mode == engine::CanvasMode::World) return Screen((a + b) * 0.5f);
-        return (glm::vec2(a) + glm::vec2(b)) * 0.5f;
-    }
     void TapPart(const engine::Object& o) {
         H().Tap(Centre(o));
         H().Advance(0.5);

@@ -8,7 +8,6 @@
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/prefs/zr_player_prefs.h"
-#include "core/ui/button_scale.h"
 #include "support/screen_shots.h"
 #include "town/population_info.h"
 #include "town/store/building_card.h"
@@ -146,8 +145,7 @@ TEST(Store, ACommunityIsSkippedFromItsPopup) {
     run.H().Advance(0.5);
     ASSERT_TRUE(school->PopupOpen());
     ASSERT_TRUE(school->buttonObject->ActiveInHierarchy());
-    // The popup's button is pressed as its own handler is bound: a raycast does not reach world popups yet.
-    for (const auto& press : school->buttonObject->Get<ButtonScale>()->onClick) press();
+    run.H().Tap(run.Centre(*school->buttonObject));
     run.H().Frames(2);
     EXPECT_EQ(run.User().gems, 0);
     EXPECT_TRUE(school->WaitingToInstall());

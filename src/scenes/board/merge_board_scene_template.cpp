@@ -36,6 +36,7 @@ constexpr float kPanelMargin = 16.0f;
 constexpr glm::vec2 kRewardQueueAt{-64.0f, 272.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
+constexpr float kEditButtonsAt = 140.0f;      // design pixels: the edit screen's buttons, clear of the info bar
 
 // Back to front.
 const std::vector<std::string> kSortingLayers{kGroundLayer,
@@ -187,10 +188,10 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     engine::Object& mask = theme::Fill(edit, "Mask");
     mask.SetActive(false);
     theme::ThemedButton cancel =
-        theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, 60}, {0.5f, 0}});
+        theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(cancel.label, "close");
     theme::ThemedButton confirm =
-        theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, 60}, {0.5f, 0}});
+        theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(confirm.label, "ok");
     edit.SetActive(false);
 
