@@ -31,8 +31,8 @@ std::string Named(const Look& look, const char* what) {
 }
 
 TEST(StoryScreens, ACaptionAndTwoSlidesFitTheirBoxesInEveryScript) {
-    for (const Look& look :
-         {Look{{1140, 640}, "en"}, Look{{2400, 1080}, "en"}, Look{{1140, 640}, "ar"}, Look{{2400, 1080}, "hi"}}) {
+    for (const Look& look : {Look{{1140, 640}, "en"}, Look{{1920, 1080}, "en"}, Look{{2400, 1080}, "en"},
+                             Look{{1024, 768}, "en"}, Look{{1140, 640}, "ar"}, Look{{2400, 1080}, "hi"}}) {
         SCOPED_TRACE(Named(look, "story"));
         StoryScreen screen(look.screen);
         LocaleMonitor::Instance()->UpdateCurrLang(look.language);
