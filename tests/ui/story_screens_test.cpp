@@ -41,8 +41,8 @@ TEST(StoryScreens, ACaptionAndTwoSlidesFitTheirBoxesInEveryScript) {
         screen.Seconds(0.7);
         screen.Tap("CaptionsModal", "Next");  // the whole first line at once
         screen.Seconds(0.5);
-        ExpectFits(screen.Part("CaptionsModal", "Caption/Dialog"));
-        ExpectFits(screen.Part("CaptionsModal", "Caption/Header/Name"));
+        ExpectFits(screen.Part("CaptionsModal", "Stage/Caption/Dialog"));
+        ExpectFits(screen.Part("CaptionsModal", "Stage/Caption/Header/Name"));
         if (!screen.Shot(Named(look, "caption"))) GTEST_SKIP() << "no drawing context here";
         screen.Modals().CloseModalByName("CaptionsModal");
         screen.Seconds(1.0);

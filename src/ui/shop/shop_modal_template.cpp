@@ -191,9 +191,10 @@ engine::Object& ShopModalTemplate(engine::World& world) {
     modal.coinIconSprite = "ui/icons/coin";
     modal.headerHeight = kHeaderHeight;
 
-    // The shop's own counters over the top of the screen; the meter and the sound switch stay on the board's HUD.
+    // The shop's own counters over the top of the screen; the meter, the sound switch and the store button stay on
+    // the board's HUD.
     engine::Object& hud = BuildHud(world, root);
-    for (const char* part : {"XpHUD", "Sound"})
+    for (const char* part : {"XpHUD", "Sound", "StoreHUD"})
         if (engine::Object* o = hud.Find(part)) o->SetActive(false);
     modal.coinsHUD = hud.Find("CoinsHUD");
     modal.gemsHud = hud.Find("GemsHUD");
