@@ -92,7 +92,7 @@ TEST(Purchases, TheStoreStartsWithEveryGemPackAndCachesItsPrices) {
     ASSERT_TRUE(run.purchases().IsInitialized());
     EXPECT_EQ(run.store->Products().size(), 3u);
     EXPECT_EQ(run.Pref(std::string("price::") + kPack), "2.99 USD");
-    EXPECT_EQ(std::stof(run.Pref(std::string("decimalPrice::") + kPack)), 2.99f);
+    EXPECT_EQ(run.Pref(std::string("decimalPrice::") + kPack), "2.99") << "as a person reads a price";
     EXPECT_EQ(run.Pref("currency::"), "USD");
     EXPECT_EQ(run.Pref("symbol::"), "$");
     EXPECT_EQ(fetched.count, 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr glm::ivec2 kScreens[] = {{1140, 640}, {2400, 1080}};
+constexpr glm::ivec2 kScreens[] = {{1140, 640}, {1920, 1080}, {2400, 1080}, {1024, 768}};
 
 void ExpectOnScreen(HudScreen& screen, glm::ivec2 size, std::string_view root, std::string_view path) {
     const engine::RectArea r = HudScreen::OnScreen(screen.Part(root, path));

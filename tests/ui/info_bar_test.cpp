@@ -202,6 +202,53 @@ TEST(InfoBar, TheBoxSaysItIsLockedAndACoinOffersItsCollect) {
     EXPECT_EQ(run.Hint().rfind("Double Tap to collect ", 0), 0u) << run.Hint();
 }
 
+// What a double tap on the item would give, by the chain's configuration.
+std::int32_t Worth(ItemFamily family, std::int32_t level) {
+    const auto chain = ConfigMonitor::Instance()->GetBaseConfig(family);
+    const auto& grant = chain->items[static_cast<std::size_t>(level - 1)].consumable;
+    return grant ? grant->value : 0;
+}
+
+TEST(InfoBar, CollectTakesTheShownConsumableInFromTheBarAndFromTheTab) {
+    InfoRun run("collect");
+    run.Put(kA, "1-2");
+    run.Put(kB, "2-1");
+    run.Put(kC, "27-1");
+    run.Open();
+    const std::int32_t coins = Worth(ItemFamily::Coin, 2);
+    const std::int32_t gems = Worth(ItemFamily::Gem, 1);
+    ASSERT_GT(coins, 0);
+    ASSERT_GT(gems, 0);
+
+    run.TapCell(kA);
+    InfoBar& bar = run.Bar();
+    ASSERT_TRUE(bar.collectButton->ActiveSelf());
+    run.Press(*bar.collectButton);
+    run.H().Advance(2.0);
+    EXPECT_EQ(run.User().coins, coins);
+    EXPECT_EQ(run.IdAt(kA), "") << "collected, the coin leaves the board";
+    run.Press(*bar.collectButton);
+    run.H().Advance(0.5);
+    EXPECT_EQ(run.User().coins, coins) << "a second press finds nothing to collect";
+
+    // The tab collects the gem it shows.
+    run.TapCell(kB);
+    InfoTab& tab = run.Tab();
+    ASSERT_TRUE(tab.collectButton->ActiveSelf());
+    const std::int64_t gemsBefore = run.User().gems;
+    run.Press(*tab.collectButton);
+    run.H().Advance(2.0);
+    EXPECT_EQ(run.User().gems, gemsBefore + gems);
+    EXPECT_EQ(run.IdAt(kB), "");
+
+    // A plain item offers no collect, and the call does nothing.
+    run.TapCell(kC);
+    EXPECT_FALSE(bar.collectButton->ActiveSelf());
+    bar.OnClickCollect();
+    run.H().Advance(0.5);
+    EXPECT_EQ(run.IdAt(kC), "27-1");
+}
+
 TEST(InfoTab, StaysSixSecondsAfterTheLastSelectionAndSixMoreAfterASale) {
     InfoRun run("tab");
     run.Put(kA, "27-2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "config/shop_section.h"
@@ -10,6 +11,7 @@
 #include "core/events/events.h"
 #include "core/modals/float_message_modal.h"
 #include "player/store/purchase_manager.h"
+#include "ui/energy/buy_energy_modal.h"
 #include "ui/hud_screen.h"
 #include "ui/shop/purchase_successful_modal.h"
 #include "ui/shop/shop_modal.h"
@@ -47,6 +49,15 @@ public:
         return toast && toast->message ? toast->message->text : "";
     }
     void CloseToast() { Seconds(ModalMonitor::kToastSeconds + 1.0); }
+    // The shop opened at a section, and the buy button of one of its cards: "Chests/Chest 1".
+    engine::Object& CardBuy(ShopSection section, const std::string& card) {
+        Open(section);
+        return Part(kShop, "Panel/Viewport/Content/" + card + "/Buy");
+    }
+    void Press(const engine::Object& button) {
+        Game().Tap(OnScreen(button).Center());
+        Seconds(0.1);
+    }
 
     std::vector<std::string> queued;
     std::vector<std::int32_t> coinCards;
@@ -276,6 +287,200 @@ TEST(PurchaseSuccess, ContinueBurstsTheGemsOnceHoweverOftenItIsPressed) {
     screen.Seconds(burst.Duration() + 0.5);
     EXPECT_EQ(burst.PiecesAlive(), 0);
     EXPECT_FALSE(burst.object().ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// What the shipped configuration asks for each kind of purchase.
+struct Prices {
+    ShopOption chestByCoins, chestByGems, coinPack;
+    std::int32_t paidRung = 0;  // the first energy purchase of a day that costs gems
+    std::int64_t chestCoins = 0, chestGems = 0, pack = 0, deal = 10, redraw = 0, energy = 0;
+    std::int32_t energyQuantity = 0;
+
+    static Prices Read() {
+        ConfigMonitor& configs = *ConfigMonitor::Instance();
+        Prices p;
+        p.chestByCoins = configs.GetShopConfig(ShopSection::Chests)->shopOptions[0];
+        p.chestByGems = configs.GetShopConfig(ShopSection::Chests)->shopOptions[1];
+        p.coinPack = configs.GetShopConfig(ShopSection::Coins)->shopOptions[1];
+        const auto ladder = configs.GetEnergyBuyConfig();
+        while (p.paidRung + 1 < static_cast<std::int32_t>(ladder->costByPurchaseCount.size()) &&
+               ladder->costByPurchaseCount[static_cast<std::size_t>(p.paidRung)].value == 0)
+            ++p.paidRung;
+        p.chestCoins = p.chestByCoins.cost;
+        p.chestGems = p.chestByGems.cost;
+        p.pack = p.coinPack.cost;
+        p.redraw = configs.GetDailyDealsConfig()->refreshCost;
+        p.energy = ladder->costByPurchaseCount[static_cast<std::size_t>(p.paidRung)].value;
+        p.energyQuantity = ladder->energy;
+        return p;
+    }
+};
+
+// Every kind of purchase, first with one short of its price and then with its price: too little shows its toast
+// (or, for the redraw, nothing) and changes nothing; enough takes the whole price and delivers.
+TEST(Purchases, EachKindWithTooLittleAndWithEnough) {
+    using Wallet = std::int64_t UserData::*;
+    using Check = std::function<void(ShopScreen&, const Prices&)>;
+    const struct Case {
+        const char* what;
+        Wallet pays;
+        std::int64_t Prices::*price;
+        const char* tooLittle;                                            // the toast; empty: silently nothing
+        std::function<engine::Object&(ShopScreen&, const Prices&)> open;  // opens the modal; the buy button
+        Check expectDelivered;                                            // after the paid purchase
+        Check expectNothingDone;                                          // after the refused one
+    } cases[] = {
+        {"a chest for coins", &UserData::coins, &Prices::chestCoins, ShopCard::kNotEnoughCoins,
+         [](ShopScreen& s, const Prices&) -> engine::Object& {
+             return s.CardBuy(ShopSection::Chests, "Chests/Chest 1");
+         },
+         [](ShopScreen& s, const Prices& p) { EXPECT_EQ(s.queued, std::vector<std::string>{*p.chestByCoins.itemId}); },
+         [](ShopScreen& s, const Prices&) { EXPECT_TRUE(s.queued.empty()); }},
+        {"a chest for gems", &UserData::gems, &Prices::chestGems, ShopCard::kNotEnoughGems,
+         [](ShopScreen& s, const Prices&) -> engine::Object& {
+             return s.CardBuy(ShopSection::Chests, "Chests/Chest 2");
+         },
+         [](ShopScreen& s, const Prices& p) { EXPECT_EQ(s.queued, std::vector<std::string>{*p.chestByGems.itemId}); },
+         [](ShopScreen& s, const Prices&) { EXPECT_TRUE(s.queued.empty()); }},
+        {"a coin pack", &UserData::gems, &Prices::pack, ShopCard::kNotEnoughGems,
+         [](ShopScreen& s, const Prices&) -> engine::Object& { return s.CardBuy(ShopSection::Coins, "Coins/Coins 2"); },
+         [](ShopScreen& s, const Prices& p) { EXPECT_EQ(s.User().coins, p.coinPack.value); },
+         [](ShopScreen& s, const Prices&) { EXPECT_EQ(s.User().coins, 0); }},
+        {"a daily deal", &UserData::coins, &Prices::deal, ShopCard::kNotEnoughCoins,
+         [](ShopScreen& s, const Prices&) -> engine::Object& {
+             OneDeal(s.User());
+             return s.CardBuy(ShopSection::DailyDeals, "DailyDeals/Deal 1");
+         },
+         [](ShopScreen& s, const Prices&) {
+             EXPECT_EQ(s.queued, std::vector<std::string>{"27-1"});
+             EXPECT_EQ(s.User().dailyDeals[0].itemCount, 1);
+         },
+         [](ShopScreen& s, const Prices&) { EXPECT_EQ(s.User().dailyDeals[0].itemCount, 2); }},
+        {"new deals for gems", &UserData::gems, &Prices::redraw, "",
+         [](ShopScreen& s, const Prices&) -> engine::Object& { return *s.Open().refresGemsButton; },
+         [](ShopScreen& s, const Prices&) { EXPECT_EQ(s.User().dailydealsRefreshCount, 2); },
+         [](ShopScreen& s, const Prices&) { EXPECT_EQ(s.User().dailydealsRefreshCount, 1); }},
+        {"energy", &UserData::gems, &Prices::energy, BuyEnergyModal::kNotEnoughGems,
+         [](ShopScreen& s, const Prices& p) -> engine::Object& {
+             s.User().energyBuyCount = p.paidRung;
+             s.User().lastEnergyBuy = ZRTime::DeviceUtcNow();
+             s.Modals().OpenBuyEnergyModal();
+             s.Seconds(0.5);
+             return s.Part("BuyEnergyModal", "Panel/Buy");
+         },
+         [](ShopScreen& s, const Prices& p) {
+             EXPECT_EQ(s.User().energy, p.energyQuantity);
+             EXPECT_EQ(s.User().energyBuyCount, p.paidRung + 1);
+         },
+         [](ShopScreen& s, const Prices& p) {
+             EXPECT_EQ(s.User().energy, 0);
+             EXPECT_EQ(s.User().energyBuyCount, p.paidRung);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool enough : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (enough ? " with enough" : " with too little"));
+            ShopScreen screen;
+            const Prices prices = Prices::Read();
+            const std::int64_t price = prices.*c.price;
+            ASSERT_GT(price, 0) << "the shipped configuration asks a price";
+            screen.Player().SetEnergy(0);
+            screen.User().coins = 0;
+            screen.User().gems = 0;
+            engine::Object& buy = c.open(screen, prices);
+            screen.User().*c.pays = enough ? price : price - 1;
+            screen.Press(buy);
+            if (enough) {
+                EXPECT_EQ(screen.User().*c.pays, 0) << "the whole price is paid";
+                EXPECT_EQ(screen.Toast().find("Not enough"), std::string::npos);
+                c.expectDelivered(screen, prices);
+            } else {
+                EXPECT_EQ(screen.Toast(), c.tooLittle);
+                EXPECT_EQ(screen.User().*c.pays, price - 1) << "nothing is spent";
+                c.expectNothingDone(screen, prices);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The day's deals and the energy ladder at UTC midnight, whether their modal is open as midnight passes, opened
+// after it, or brought back from the background past it; a second before midnight nothing turns.
+TEST(Purchases, TheDealsAndTheEnergyLadderTurnAtUtcMidnight) {
+    enum class What { Deals, Energy };
+    const struct {
+        const char* what;
+        What kind;
+        bool openBefore;  // the modal is open before midnight, else opened after the wait
+        double wait;      // seconds from three seconds before midnight
+        bool background;  // the wait is spent in the background
+        bool turned;
+    } cases[] = {
+        {"deals, the shop open across midnight", What::Deals, true, 4.0, false, true},
+        {"deals, the shop opened after midnight", What::Deals, false, 4.0, false, true},
+        {"deals, back from the background past midnight", What::Deals, true, 4.0, true, true},
+        {"deals, a second before midnight", What::Deals, true, 2.0, false, false},
+        {"energy, the modal open across midnight", What::Energy, true, 4.0, false, true},
+        {"energy, the modal opened after midnight", What::Energy, false, 4.0, false, true},
+        {"energy, a second before midnight", What::Energy, true, 2.0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopScreen screen;
+        const auto ladder = ConfigMonitor::Instance()->GetEnergyBuyConfig();
+        const auto rung = [&](std::size_t k) {
+            return ladder->costByPurchaseCount[std::min(k, ladder->costByPurchaseCount.size() - 1)].value;
+        };
+        auto& clock = screen.Game().Clock();
+        const std::int64_t midnight = (clock.UtcNanos() / kNanosPerDay + 1) * kNanosPerDay;
+        clock.SetUtcNanos(midnight - 3 * kNanosPerSecond);
+        UserData& user = screen.User();
+        const auto openEnergy = [&]() -> BuyEnergyModal& {
+            screen.Modals().OpenBuyEnergyModal();
+            screen.Seconds(0.5);
+            return *screen.Part("BuyEnergyModal", "").Get<BuyEnergyModal>();
+        };
+
+        if (c.kind == What::Deals) {
+            // Today's deals drawn and the day's redraw used.
+            ShopModal& shop = screen.Open();
+            user.gems = shop.dailyDealsConfig->refreshCost;
+            shop.OnClickRefreshUsingGems();
+            ASSERT_EQ(user.dailydealsRefreshCount, 2);
+            if (!c.openBefore) shop.CloseModal(false);
+        } else {
+            user.energyBuyCount = 2;
+            user.lastEnergyBuy = ZRTime::DeviceUtcNow();
+            if (c.openBefore) {
+                EXPECT_EQ(openEnergy().cost, rung(2));
+            }
+        }
+        if (c.background)
+            screen.Game().Background(c.wait);
+        else
+            screen.Seconds(c.wait);
+        screen.Game().Frames(2);
+
+        if (c.kind == What::Deals) {
+            ShopModal& shop = c.openBefore ? *screen.Part(kShop, "").Get<ShopModal>() : screen.Open();
+            EXPECT_EQ(user.dailydealsRefreshCount, c.turned ? 1 : 2);
+            EXPECT_EQ(shop.refresGemsButton->ActiveSelf(), c.turned);
+            EXPECT_EQ(ZRTime::UtcToUnixNano(user.nextDailyDealsTime), c.turned ? midnight + kNanosPerDay : midnight);
+        } else {
+            BuyEnergyModal& modal =
+                c.openBefore ? *screen.Part("BuyEnergyModal", "").Get<BuyEnergyModal>() : openEnergy();
+            EXPECT_EQ(user.energyBuyCount, c.turned ? 0 : 2);
+            EXPECT_EQ(modal.cost, c.turned ? rung(0) : rung(2));
+            EXPECT_EQ(modal.refreshTimer->object().Parent()->ActiveSelf(), !c.turned);
+        }
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ public:
     engine::AtlasRegistry& Atlases() { return harness_.World().GetSystem<engine::RenderSystem>().Atlases(); }
     void Seconds(double seconds) { harness_.Advance(seconds); }
 
-    // A part of a modal by its path below the modal's root ("Caption/Dialog"); the root for "".
+    // A part of a modal by its path below the modal's root ("Stage/Caption/Dialog"); the root for "".
     engine::Object& Part(std::string_view modal, std::string_view path) {
         engine::Object* root = harness_.World().FindByName(std::string(modal) + "(Clone)");
         engine::Object* part = root && !path.empty() ? root->Find(path) : root;

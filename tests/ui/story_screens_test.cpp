@@ -31,8 +31,8 @@ std::string Named(const Look& look, const char* what) {
 }
 
 TEST(StoryScreens, ACaptionAndTwoSlidesFitTheirBoxesInEveryScript) {
-    for (const Look& look :
-         {Look{{1140, 640}, "en"}, Look{{2400, 1080}, "en"}, Look{{1140, 640}, "ar"}, Look{{2400, 1080}, "hi"}}) {
+    for (const Look& look : {Look{{1140, 640}, "en"}, Look{{1920, 1080}, "en"}, Look{{2400, 1080}, "en"},
+                             Look{{1024, 768}, "en"}, Look{{1140, 640}, "ar"}, Look{{2400, 1080}, "hi"}}) {
         SCOPED_TRACE(Named(look, "story"));
         StoryScreen screen(look.screen);
         LocaleMonitor::Instance()->UpdateCurrLang(look.language);
@@ -41,8 +41,8 @@ TEST(StoryScreens, ACaptionAndTwoSlidesFitTheirBoxesInEveryScript) {
         screen.Seconds(0.7);
         screen.Tap("CaptionsModal", "Next");  // the whole first line at once
         screen.Seconds(0.5);
-        ExpectFits(screen.Part("CaptionsModal", "Caption/Dialog"));
-        ExpectFits(screen.Part("CaptionsModal", "Caption/Header/Name"));
+        ExpectFits(screen.Part("CaptionsModal", "Stage/Caption/Dialog"));
+        ExpectFits(screen.Part("CaptionsModal", "Stage/Caption/Header/Name"));
         if (!screen.Shot(Named(look, "caption"))) GTEST_SKIP() << "no drawing context here";
         screen.Modals().CloseModalByName("CaptionsModal");
         screen.Seconds(1.0);

@@ -23,9 +23,9 @@ struct Captions : ::testing::Test {
     StoryScreen screen;
 
     CaptionsModal& Modal() { return screen.Get<CaptionsModal>(kCaptions); }
-    std::string Line() { return screen.Text(kCaptions, "Caption/Dialog"); }
-    std::string Name() { return screen.Text(kCaptions, "Caption/Header/Name"); }
-    engine::CanvasGroup& Bubble() { return screen.Get<engine::CanvasGroup>(kCaptions, "Caption"); }
+    std::string Line() { return screen.Text(kCaptions, "Stage/Caption/Dialog"); }
+    std::string Name() { return screen.Text(kCaptions, "Stage/Caption/Header/Name"); }
+    engine::CanvasGroup& Bubble() { return screen.Get<engine::CanvasGroup>(kCaptions, "Stage/Caption"); }
     void TapNext() { screen.Tap(kCaptions, "Next"); }
     // Until the line has typed itself out.
     void Typed() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "config/shop_section.h"
@@ -123,7 +124,7 @@ void PurchaseManager::CheckLocalPricing(bool /*forceFetch*/) {
     using namespace Prefs::NetworkPrefs;
     for (const platform::StoreProduct& product : store->Products()) {
         prefs.SetString(std::string(StoreDecimalPrice) + product.storeSpecificId,
-                        std::to_string(static_cast<float>(product.localizedPrice)));
+                        fmt::format("{:.2f}", product.localizedPrice));  // "1.99"
         prefs.SetString(std::string(StorePrice) + product.storeSpecificId, product.localizedPriceText);
     }
     std::string code;

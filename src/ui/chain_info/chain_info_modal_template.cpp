@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "ui/chain_info/chain_info_modal.h"
 #include "ui/chain_info/chain_info_templates.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ constexpr float kRowHeight = 118.0f;
 constexpr float kLeftColumn = 270.0f;
 constexpr glm::vec2 kProducerPicture{96.0f, 96.0f};
 constexpr glm::vec2 kVisitSize{200.0f, 56.0f};
-
-engine::UiImage& Picture(engine::Object& at, const std::string& sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
 
 engine::Label& Line(engine::Object& parent, const char* name, const theme::Box& box, const std::string& text,
                     float share) {
@@ -60,9 +53,9 @@ std::vector<engine::Handle<ChainItemTile>> Row(engine::Object& parent, const cha
         ring.type = engine::ImageType::Sliced;
         ring.borderScale = 0.5f;
         ring.raycastTarget = false;
-        engine::UiImage& picture = Picture(theme::Fill(slot, "Picture", 6.0f), "");
+        engine::UiImage& picture = ui_parts::Picture(theme::Fill(slot, "Picture", 6.0f), "");
         engine::Object& question = theme::Place(slot, "Question", {{30, 30}, {-14, 14}, {1, 0}});
-        Picture(question, "ui/icons/question");
+        ui_parts::Picture(question, "ui/icons/question");
         slot.Add<engine::UiImage>().color = glm::vec4(0.0f);
         ButtonScale& press = slot.Add<ButtonScale>();
         ChainItemTile& tile = slot.Add<ChainItemTile>();
@@ -120,7 +113,7 @@ engine::Object& Build(engine::World& world, const char* name, bool withProducer)
     Line(found, "Title", {{kLeftColumn, 30}}, withProducer ? "Found in" : "", 0.8f);
     modal.foundIn = &found;
     engine::Object& worth = theme::Place(frame.panel, "Worth", {{360, 70}, {0, 70}, {0.5f, 0}});
-    engine::UiImage& worthPicture = Picture(theme::Place(worth, "Picture", {{64, 64}, {-120, 0}}), "");
+    engine::UiImage& worthPicture = ui_parts::Picture(theme::Place(worth, "Picture", {{64, 64}, {-120, 0}}), "");
     worthPicture.object().SetActive(false);
     modal.foundInSprites.emplace_back(&worthPicture);
     engine::Label& worthText = Line(worth, "Value", {{220, 50}, {40, 0}}, "", 1.0f);
@@ -136,7 +129,7 @@ engine::Object& Build(engine::World& world, const char* name, bool withProducer)
     if (withProducer) {
         engine::Object& left = theme::Place(frame.panel, "Producer", {{kLeftColumn, 160}, {leftX, -190.0f}, {0.5f, 1}});
         engine::Object& pictureAt = theme::Place(left, "Picture", {kProducerPicture, {-60, 10}});
-        engine::UiImage& producerPicture = Picture(theme::Fill(pictureAt, "Image"), "");
+        engine::UiImage& producerPicture = ui_parts::Picture(theme::Fill(pictureAt, "Image"), "");
         pictureAt.Add<engine::UiImage>().color = glm::vec4(0.0f);  // the whole square takes the tap
         ButtonScale& producerPress = pictureAt.Add<ButtonScale>();
         producerPress.onClick.push_back([handle] {
@@ -150,7 +143,7 @@ engine::Object& Build(engine::World& world, const char* name, bool withProducer)
         engine::Object& factory =
             theme::Place(frame.panel, "Factory", {{kLeftColumn, 200}, {leftX, 110.0f}, {0.5f, 0}});
         engine::Object& buildingAt = theme::Place(factory, "Picture", {{150, 150}, {-60, 58}});
-        engine::UiImage& buildingPicture = Picture(buildingAt, "");
+        engine::UiImage& buildingPicture = ui_parts::Picture(buildingAt, "");
         engine::Label& buildingName = Line(factory, "Name", {{120, 60}, {80, 60}}, "", 0.7f);
         theme::ThemedButton visit = theme::Button(factory, "Visit", theme::ButtonColor::Gold, {kVisitSize, {0, -52}});
         visit.label.style.size = theme::type::kButtonSize * 0.7f;

@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "ui/chain_info/chain_info_templates.h"
 #include "ui/chain_info/chest_info_modal.h"
+#include "ui/ui_parts.h"
 
 namespace {
 constexpr glm::vec2 kPanelSize{640.0f, 440.0f};
@@ -17,13 +18,6 @@ constexpr int kFramesPerRow = 6;
 constexpr int kFrames = 18;
 constexpr glm::vec2 kViewSize{kFramesPerRow * kFramePitch + 12.0f, 184.0f};
 
-engine::UiImage& Picture(engine::Object& at, const std::string& sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
 }  // namespace
 
 engine::Object& ChestInfoModalTemplate(engine::World& world) {
@@ -36,9 +30,9 @@ engine::Object& ChestInfoModalTemplate(engine::World& world) {
 
     engine::Object& chest =
         theme::Place(frame.panel, "Chest", {kChestSize, {-200, -60 - kChestSize.y * 0.5f}, {0.5f, 1}});
-    engine::UiImage& chestPicture = Picture(chest, "");
+    engine::UiImage& chestPicture = ui_parts::Picture(chest, "");
     engine::Object& clock = theme::Place(frame.panel, "Clock", {{36, 36}, {-90, -96}, {0.5f, 1}});
-    Picture(clock, "ui/icons/clock");
+    ui_parts::Picture(clock, "ui/icons/clock");
     engine::Label& timer =
         theme::Text(frame.panel, "OpenTimer", theme::TextRole::Sentence, {{240, 36}, {50, -96}, {0.5f, 1}});
     timer.style.horizontal = engine::HorizontalAlign::Left;
@@ -72,7 +66,7 @@ engine::Object& ChestInfoModalTemplate(engine::World& world) {
         back.type = engine::ImageType::Sliced;
         back.borderScale = 0.6f;
         back.raycastTarget = false;
-        modal.items.emplace_back(&Picture(theme::Fill(cell, "Picture", 6.0f), ""));
+        modal.items.emplace_back(&ui_parts::Picture(theme::Fill(cell, "Picture", 6.0f), ""));
     }
     auto& scroll = view.Add<engine::ScrollRect>();
     scroll.content = &content;

@@ -9,11 +9,11 @@
 #include "engine/tween/tweens.h"
 #include "player/user_monitor.h"
 #include "ui/centred_row.h"
+#include "ui/seams/board_scene_calls.h"
 #include "ui/ui_pictures.h"
 
 namespace {
 constexpr const char* kTruckName = "Truck";
-constexpr std::int32_t kTruckUnlockLevel = 4;  // the level from which the broken truck can be repaired
 }  // namespace
 
 void XpHUD::Awake() {
@@ -140,7 +140,7 @@ bool XpHUD::SetLevelInfo() {
                         name = t->second.buildingName.value_or("");
             show(i, ui_pictures::BuildingPicture(b.sectionID, b.buildingID), name);
         }
-    } else if (next == kTruckUnlockLevel) {
+    } else if (next == board_scene_calls::TruckUnlockLevel()) {
         show(0, std::string(ui_pictures::kTruck), kTruckName);
     }
     return true;

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "ui/info_bar/info_bar.h"
 #include "ui/info_bar/info_bar_templates.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -22,25 +23,9 @@ constexpr float kTextOneLine = 420.0f;
 constexpr glm::vec2 kActionSize{120.0f, 54.0f};
 constexpr float kInfoSize = 30.0f;
 
-engine::UiImage& Picture(engine::Object& at, const char* sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-// A green or gold action with an icon and a label on its face.
-theme::ThemedButton Action(engine::Object& parent, const char* name, theme::ButtonColor color, const char* icon,
-                           const char* text) {
-    theme::ThemedButton b =
-        theme::Button(parent, name, color, {kActionSize, {-kActionSize.x * 0.5f - 14.0f, 2.0f}, {1, 0.5f}});
-    b.label.text = "";
-    Picture(theme::Place(b.object, "Icon", {{30, 30}, {-32, 3}}), icon);
-    engine::Label& label = theme::Text(b.object, "Text", theme::TextRole::Button, {{72, 36}, {16, 3}}, text);
-    label.style.size = theme::type::kButtonSize * 0.7f;
-    return b;
-}
+// The actions stand at the bar's right end, one at a time.
+const ItemActionLayout kActions{{kActionSize, {-kActionSize.x * 0.5f - 14.0f, 2.0f}, {1, 0.5f}},
+                                {{{30, 30}, {-32, 3}}, {{72, 36}, {16, 3}}, 0.7f}};
 
 }  // namespace
 
@@ -55,7 +40,7 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
 
     engine::Object& arrowBox = theme::Place(bar, "Arrow", {kArrowBox, {kArrowFromLeft, 2}, {0, 0.5f}});
     engine::Object& arrowFace = theme::Place(arrowBox, "Face", {kArrowBox});
-    engine::UiImage& arrow = Picture(arrowFace, "ui/icons/arrow");
+    engine::UiImage& arrow = ui_parts::Picture(arrowFace, "ui/icons/arrow");
     engine::Object& arrowTouch = theme::Place(bar, "ArrowTouch", {{64, kBarHeight}, {32, 0}, {0, 0.5f}});
     arrowTouch.Add<engine::UiImage>().color = glm::vec4(0.0f);
     ButtonScale& arrowPress = arrowTouch.Add<ButtonScale>();
@@ -69,11 +54,8 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
     engine::Object& items = theme::Fill(bar, "InfoItems");
     engine::Object& pictureAt =
         theme::Place(items, "Picture", {glm::vec2(kPictureSize), {kPictureFromLeft, 2}, {0, 0.5f}});
-    engine::UiImage& picture = Picture(pictureAt, "");
-    engine::Object& info = theme::Place(pictureAt, "Info", {glm::vec2(theme::kMinTouch), {-4, -4}, {1, 1}});
-    Picture(theme::Place(info, "Icon", {glm::vec2(kInfoSize)}), "ui/icons/info");
-    info.Add<engine::UiImage>().color = glm::vec4(0.0f);
-    ButtonScale& infoPress = info.Add<ButtonScale>();
+    engine::UiImage& picture = ui_parts::Picture(pictureAt, "");
+    ButtonScale& infoPress = InfoButton(pictureAt, {glm::vec2(theme::kMinTouch), {-4, -4}, {1, 1}}, kInfoSize);
     engine::Label& name =
         theme::Text(items, "Name", theme::TextRole::Title, {{kTextOneLine, 30}, {kTextFromLeft, 15}, {0, 0.5f}});
     name.transform().SetPivot({0.0f, 0.5f});
@@ -88,11 +70,8 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
     hint.style.horizontal = engine::HorizontalAlign::Left;
 
     engine::Object& actions = theme::Fill(bar, "Buttons");
-    theme::ThemedButton sell = Action(actions, "Sell", theme::ButtonColor::Green, "ui/icons/coin", "0");
-    theme::ThemedButton undo = Action(actions, "Undo", theme::ButtonColor::Gold, "ui/icons/undo", "Undo");
-    theme::ThemedButton collect = Action(actions, "Collect", theme::ButtonColor::Green, "ui/icons/check", "Collect");
-
     InfoBar& view = bar.Add<InfoBar>();
+    BuildItemActions(view, actions, kActions, "Collect", infoPress);
     view.infoBar = &bar.transform();
     view.arrowOpen = &arrowBox.transform();
     view.arrowImage = &arrow;
@@ -102,10 +81,6 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
     view.txtItemName = &name;
     view.itemImage = &picture;
     view.txtMessage = &hint;
-    view.sellButton = &sell.object;
-    view.txtSellAmount = sell.object.Find("Text")->Get<engine::Label>();
-    view.undoButton = &undo.object;
-    view.collectButton = &collect.object;
     view.subjectTextWidth = kTextTwoLines;
     view.subjectTextWidthSingleLine = kTextOneLine;
     view.minWidth = kClosedWidth;
@@ -121,18 +96,6 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
     const engine::Handle<InfoBar> handle = &view;
     arrowPress.onClick.push_back([handle] {
         if (InfoBar* v = handle.Get()) v->OpenInfoBar(true);
-    });
-    infoPress.onClick.push_back([handle] {
-        if (InfoBar* v = handle.Get()) v->ShowItemModal();
-    });
-    sell.press.onClick.push_back([handle] {
-        if (InfoBar* v = handle.Get()) v->OnSellClick();
-    });
-    undo.press.onClick.push_back([handle] {
-        if (InfoBar* v = handle.Get()) v->OnClickUndoSell();
-    });
-    collect.press.onClick.push_back([handle] {
-        if (InfoBar* v = handle.Get()) v->OnClickCollect();
     });
     (void)world;
     return view;

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -13,24 +14,10 @@ constexpr float kFromRight = 16.0f;
 constexpr float kPictureSize = 92.0f;
 constexpr glm::vec2 kActionSize{112.0f, 52.0f};
 constexpr float kLockSize = 44.0f;
+constexpr float kInfoSize = 30.0f;
 
-engine::UiImage& Picture(engine::Object& at, const char* sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-theme::ThemedButton Action(engine::Object& parent, const char* name, theme::ButtonColor color, const char* icon,
-                           const char* text) {
-    theme::ThemedButton b = theme::Button(parent, name, color, {kActionSize, {0, 40}, {0.5f, 0}});
-    b.label.text = "";
-    Picture(theme::Place(b.object, "Icon", {{28, 28}, {-30, 3}}), icon);
-    engine::Label& label = theme::Text(b.object, "Text", theme::TextRole::Button, {{64, 34}, {14, 3}}, text);
-    label.style.size = theme::type::kButtonSize * 0.66f;
-    return b;
-}
+// The actions stand under the picture, one at a time.
+const ItemActionLayout kActions{{kActionSize, {0, 40}, {0.5f, 0}}, {{{28, 28}, {-30, 3}}, {{64, 34}, {14, 3}}, 0.66f}};
 
 }  // namespace
 
@@ -45,43 +32,17 @@ InfoTab& BuildInfoTab(engine::World& world, engine::Object& parent) {
 
     engine::Object& pictureAt =
         theme::Place(tab, "Picture", {glm::vec2(kPictureSize), {0, -14 - kPictureSize * 0.5f}, {0.5f, 1}});
-    engine::UiImage& picture = Picture(pictureAt, "ui/icons/question");
-    engine::Object& info = theme::Place(tab, "Info", {glm::vec2(theme::kMinTouch), {-24, -24}, {1, 1}});
-    Picture(theme::Place(info, "Icon", {{30, 30}}), "ui/icons/info");
-    info.Add<engine::UiImage>().color = glm::vec4(0.0f);
-    ButtonScale& infoPress = info.Add<ButtonScale>();
-
-    theme::ThemedButton sell = Action(tab, "Sell", theme::ButtonColor::Green, "ui/icons/coin", "0");
-    theme::ThemedButton undo = Action(tab, "Undo", theme::ButtonColor::Gold, "ui/icons/undo", "Undo");
-    theme::ThemedButton collect = Action(tab, "Collect", theme::ButtonColor::Green, "ui/icons/check", "Take");
+    engine::UiImage& picture = ui_parts::Picture(pictureAt, "ui/icons/question");
+    ButtonScale& infoPress = InfoButton(tab, {glm::vec2(theme::kMinTouch), {-24, -24}, {1, 1}}, kInfoSize);
     engine::Object& locked = theme::Place(tab, "Locked", {glm::vec2(kLockSize), {0, 40}, {0.5f, 0}});
-    Picture(locked, "ui/icons/lock");
+    ui_parts::Picture(locked, "ui/icons/lock");
 
     InfoTab& view = holder.Add<InfoTab>();
+    BuildItemActions(view, tab, kActions, "Take", infoPress);
     view.infoTabCanvasGroup = &group;
     view.tab = &tab;
     view.itemImage = &picture;
-    view.sellButton = &sell.object;
-    view.txtSellAmount = sell.object.Find("Text")->Get<engine::Label>();
-    view.undoButton = &undo.object;
-    view.collectButton = &collect.object;
     view.lockedInfo = &locked;
-    undo.object.SetActive(false);
-    collect.object.SetActive(false);
-
-    const engine::Handle<InfoTab> handle = &view;
-    infoPress.onClick.push_back([handle] {
-        if (InfoTab* v = handle.Get()) v->ShowItemModal();
-    });
-    sell.press.onClick.push_back([handle] {
-        if (InfoTab* v = handle.Get()) v->OnSellClick();
-    });
-    undo.press.onClick.push_back([handle] {
-        if (InfoTab* v = handle.Get()) v->OnClickUndoSell();
-    });
-    collect.press.onClick.push_back([handle] {
-        if (InfoTab* v = handle.Get()) v->OnClickCollect();
-    });
     (void)world;
     return view;
 }

@@ -9,12 +9,11 @@
 #include "engine/tween/tweens.h"
 #include "player/user_monitor.h"
 #include "ui/centred_row.h"
+#include "ui/seams/board_scene_calls.h"
 #include "ui/seams/tutorial_triggers.h"
 #include "ui/ui_pictures.h"
 
 namespace {
-
-constexpr std::int32_t kTruckUnlockLevel = 4;  // the level from which the broken truck can be repaired
 
 // One pop-up: from nothing, after `wait`, up to `max`, down to `min`, and to rest.
 struct PopUp {
@@ -86,7 +85,7 @@ void LevelUpModal::Initialize(std::int32_t newLevel) {
             image.sprite = engine::SpriteRef(ui_pictures::BuildingPicture(b.sectionID, b.buildingID));
             image.object().SetActive(true);
         }
-    } else if (newLevel == kTruckUnlockLevel && scrollItem && scrollContent) {
+    } else if (newLevel == board_scene_calls::TruckUnlockLevel() && scrollItem && scrollContent) {
         engine::UiImage& image = BuildingImage(0);
         image.sprite = engine::SpriteRef(std::string(ui_pictures::kTruck));
         image.object().SetActive(true);

@@ -3,6 +3,7 @@
 #include "core/ui/scale_adjuster.h"
 #include "engine/ui/layout.h"
 #include "ui/level_up/level_up_modal.h"
+#include "ui/ui_parts.h"
 #include "ui/ui_templates.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr float kChestSlot = 78.0f;
 constexpr int kChestSlots = 3;
 constexpr glm::vec2 kBuildingPicture{120.0f, 104.0f};
 
-engine::UiImage& Picture(engine::Object& at, const char* sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
 }  // namespace
 
 engine::Object& LevelUpModalTemplate(engine::World& world) {
@@ -33,7 +27,7 @@ engine::Object& LevelUpModalTemplate(engine::World& world) {
     engine::Object& stage = theme::Place(root, "Stage", {{kPanelSize.x, 600.0f}, {0, 0}});
     stage.Add<ScaleAdjuster>();
     engine::Object& rays = theme::Place(stage, "Rays", {glm::vec2(kRaysSize), {0, 40}});
-    engine::UiImage& raysImage = Picture(rays, "ui/rays");
+    engine::UiImage& raysImage = ui_parts::Picture(rays, "ui/rays");
 
     engine::Object& panel = theme::Place(stage, "Panel", {kPanelSize, {0, -kPanelDown}});
     // The panel's first child heads the buildings part.
@@ -53,19 +47,19 @@ engine::Object& LevelUpModalTemplate(engine::World& world) {
         engine::Object& slot =
             theme::Place(chests, "Chest " + std::to_string(i),
                          {glm::vec2(kChestSlot), {(static_cast<float>(i) - 1.0f) * (kChestSlot + 24.0f), 0}});
-        slots.emplace_back(&Picture(slot, ""));
+        slots.emplace_back(&ui_parts::Picture(slot, ""));
     }
 
     engine::Object& star =
         theme::Place(stage, "Star", {glm::vec2(kStarBig), {0, kPanelSize.y * 0.5f - kPanelDown + 84.0f}});
-    Picture(star, "ui/icons/xp");
+    ui_parts::Picture(star, "ui/icons/xp");
     engine::Label& number = theme::Text(star, "Level", theme::TextRole::Title, {{70, 54}, {0, -4}}, "1");
     engine::Object& left =
         theme::Place(stage, "StarLeft", {glm::vec2(kStarLittle), {-96, kPanelSize.y * 0.5f - kPanelDown + 62.0f}});
-    Picture(left, "ui/icons/xp");
+    ui_parts::Picture(left, "ui/icons/xp");
     engine::Object& right =
         theme::Place(stage, "StarRight", {glm::vec2(kStarLittle), {96, kPanelSize.y * 0.5f - kPanelDown + 62.0f}});
-    Picture(right, "ui/icons/xp");
+    ui_parts::Picture(right, "ui/icons/xp");
 
     theme::ThemedButton awesome =
         theme::Button(panel, "Awesome", theme::ButtonColor::Green, {kButtonSize, {0, 6}, {0.5f, 0}});
@@ -81,7 +75,7 @@ engine::Object& LevelUpModalTemplate(engine::World& world) {
     modal.scrollContent = &buildings.transform();
     modal.scrollItem = [](engine::Object& under) -> engine::Object& {
         engine::Object& picture = theme::Place(under, "Building", {kBuildingPicture});
-        Picture(picture, "");
+        ui_parts::Picture(picture, "");
         return picture;
     };
     modal.levelText = &number;

@@ -20,4 +20,8 @@ void OpenBuildingsStore(std::int32_t section) {
     later_parts::OpenBuildingsStore(section);
 }
 
+std::int32_t TruckUnlockLevel() {
+    return MergeBoardScene::State().truckUnlockLevel;
+}
+
 }  // namespace board_scene_calls

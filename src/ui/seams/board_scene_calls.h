@@ -8,5 +8,7 @@ namespace board_scene_calls {
 void TapOutside();
 // ModalMonitor.OpenBuildingsStoreModal: the building store on a section.
 void OpenBuildingsStore(std::int32_t section);
+// MergeBoardScene.truckUnlockLevel: the level from which the broken truck can be repaired.
+std::int32_t TruckUnlockLevel();
 
 }  // namespace board_scene_calls

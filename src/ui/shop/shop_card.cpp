@@ -166,9 +166,11 @@ void ShopCard::BuyGemPack() {
     engine::UiImage* buy = buyButton.Get();
     if (buy && buy->grey) return;  // a purchase of this card is under way
     forward_calls::LogBasicEvent(kPurchaseClick);
+    // Grey before the store is asked, since the store may answer at once; a purchase that it cannot start
+    // leaves the button as it was, ready for another try.
+    if (buy) buy->grey = true;
     PurchaseManager* purchases = PurchaseManager::Instance();
-    // A purchase that the store cannot start leaves the button as it was, ready for another try.
-    if (purchases && purchases->BuyProductID(shopOption.productID.value_or("")) && buy) buy->grey = true;
+    if ((!purchases || !purchases->BuyProductID(shopOption.productID.value_or(""))) && buy) buy->grey = false;
 }
 
 void ShopCard::BuyCoinPack() {

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "ui/shop/shop_card.h"
 #include "ui/shop/shop_templates.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -11,15 +12,8 @@ constexpr glm::vec2 kCardSize{150.0f, 236.0f};
 constexpr glm::vec2 kPictureSize{112.0f, 104.0f};
 constexpr glm::vec2 kBuySize{132.0f, 58.0f};
 constexpr float kCurrencyIcon = 30.0f;
+const ui_parts::IconTextFace kPriceFace{{glm::vec2(kCurrencyIcon), {-34, 0}}, {{72, 38}, {16, 0}}, 0.8f};
 constexpr float kInfoSize = 44.0f;
-
-engine::UiImage& Picture(engine::Object& at, const char* sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
 
 }  // namespace
 
@@ -30,7 +24,7 @@ ShopCard& BuildShopCard(engine::Object& parent, std::string name) {
     back.type = engine::ImageType::Sliced;
 
     engine::Object& picture = theme::Place(card, "Icon", {kPictureSize, {0, -16 - kPictureSize.y * 0.5f}, {0.5f, 1}});
-    engine::UiImage& icon = Picture(picture, "");
+    engine::UiImage& icon = ui_parts::Picture(picture, "");
 
     engine::Label& quantity = theme::Text(card, "Quantity", theme::TextRole::Number, {{130, 34}, {0, 98}, {0.5f, 0}});
     quantity.style.size = theme::type::kNumberSize * 1.3f;
@@ -51,10 +45,7 @@ ShopCard& BuildShopCard(engine::Object& parent, std::string name) {
     theme::ThemedButton buy = theme::Button(card, "Buy", theme::ButtonColor::Green, {kBuySize, {0, 40}, {0.5f, 0}});
     buy.label.text = "";
     engine::Object& price = theme::Place(buy.object, "Price", {kBuySize - glm::vec2(16, 12), {0, 3}});
-    engine::Object& coin = theme::Place(price, "Currency", {glm::vec2(kCurrencyIcon), {-34, 0}});
-    engine::UiImage& coinImage = Picture(coin, "ui/icons/coin");
-    engine::Label& cost = theme::Text(price, "Cost", theme::TextRole::Button, {{72, 38}, {16, 0}}, "0");
-    cost.style.size = theme::type::kButtonSize * 0.8f;
+    const auto [coinImage, cost] = ui_parts::PutIconText(price, kPriceFace, "ui/icons/coin", "0");
     engine::Label& storePrice =
         theme::Text(buy.object, "StorePrice", theme::TextRole::Button, {kBuySize - glm::vec2(18, 14), {0, 3}});
     storePrice.style.size = theme::type::kButtonSize * 0.7f;

@@ -355,7 +355,8 @@ engine::Routine ShopModal::FlyCoins(glm::vec3 from, glm::vec3 to, std::int32_t c
         const glm::vec3 start = coin.transform().LocalPosition();
         engine::Sequence flight = tweens.MakeSequence();
         flight.Append(tweens.Scale(coin.transform(), 1.0f, kCoinPopSeconds).SetEase(engine::Ease::OutBack));
-        flight.Join(tweens.MoveLocal(coin.transform(), start + glm::vec3(dx, dy, 0.0f), kCoinPopSeconds));
+        flight.Join(tweens.MoveLocal(coin.transform(), start + glm::vec3(dx, dy, 0.0f), kCoinPopSeconds)
+                        .SetEase(engine::Ease::Linear));
         flight.Append(tweens.Move(coin.transform(), to, kCoinFlySeconds).SetEase(engine::Ease::InOutCubic));
         const engine::Handle<engine::Object> owned = &coin;
         flight.AppendCallback([owned] {

@@ -12,6 +12,7 @@
 #include "ui/hud/hud_template.h"
 #include "ui/shop/shop_modal.h"
 #include "ui/shop/shop_templates.h"
+#include "ui/ui_parts.h"
 #include "ui/ui_templates.h"
 
 namespace {
@@ -30,14 +31,7 @@ constexpr int kChestSlots = 6;
 constexpr int kPackSlots = 3;
 constexpr glm::vec2 kRefreshSize{125.0f, 52.0f};
 constexpr float kGemBurstSize = 44.0f;
-
-engine::UiImage& Picture(engine::Object& at, const std::string& sprite) {
-    engine::UiImage& image = at.Add<engine::UiImage>();
-    image.sprite = engine::SpriteRef(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
+const ui_parts::IconTextFace kRedrawFace{{{30, 30}, {-30, 3}}, {{56, 36}, {18, 3}}, 0.8f};
 
 ShopNavButton& Tab(engine::Object& parent, const std::string& name, const char* title, float x) {
     engine::Object& tab = theme::Place(parent, name, {kTabSize, {x, -kTabsFromTop}, {0.5f, 1}});
@@ -163,20 +157,16 @@ engine::Object& ShopModalTemplate(engine::World& world) {
 
     // Beside the deals' heading: the countdown to the next draw and the redraw for gems.
     engine::Object& clock = theme::Place(deals, "Clock", {{34, 34}, {-150, -kHeaderHeight * 0.5f}, {1, 1}});
-    Picture(clock, "ui/icons/clock");
+    ui_parts::Picture(clock, "ui/icons/clock");
     engine::Label& countdown =
         theme::Text(deals, "Timer", theme::TextRole::Sentence, {{110, 34}, {-78, -kHeaderHeight * 0.5f}, {1, 1}}, "");
     countdown.style.wrap = false;
     countdown.style.size = theme::type::kSentenceSize * 0.75f;
     engine::Object& refreshBox =
         theme::Place(deals, "RefreshBox", {kRefreshSize, {kRefreshSize.x * 0.5f + 10, -kHeaderHeight * 0.5f}, {0, 1}});
-    theme::ThemedButton redraw = theme::Button(refreshBox, "Refresh", theme::ButtonColor::Green, {kRefreshSize});
-    redraw.label.text = "";
-    engine::Object& redrawIcon = theme::Place(redraw.object, "Icon", {{30, 30}, {-30, 3}});
-    Picture(redrawIcon, "ui/icons/gem");
-    engine::Label& redrawPrice =
-        theme::Text(redraw.object, "Price", theme::TextRole::Button, {{56, 36}, {18, 3}}, "10");
-    redrawPrice.style.size = theme::type::kButtonSize * 0.8f;
+    theme::ThemedButton redraw = ui_parts::IconTextButton(refreshBox, "Refresh", theme::ButtonColor::Green,
+                                                          {kRefreshSize}, kRedrawFace, "ui/icons/gem", "10");
+    engine::Label& redrawPrice = *redraw.object.Find("Text")->Get<engine::Label>();
     redraw.press.onClick.push_back([shop] {
         if (ShopModal* m = shop.Get()) m->OnClickRefreshUsingGems();
     });
@@ -201,9 +191,10 @@ engine::Object& ShopModalTemplate(engine::World& world) {
     modal.coinIconSprite = "ui/icons/coin";
     modal.headerHeight = kHeaderHeight;
 
-    // The shop's own counters over the top of the screen; the meter and the sound switch stay on the board's HUD.
+    // The shop's own counters over the top of the screen; the meter, the sound switch and the store button stay on
+    // the board's HUD.
     engine::Object& hud = BuildHud(world, root);
-    for (const char* part : {"XpHUD", "Sound"})
+    for (const char* part : {"XpHUD", "Sound", "StoreHUD"})
         if (engine::Object* o = hud.Find(part)) o->SetActive(false);
     modal.coinsHUD = hud.Find("CoinsHUD");
     modal.gemsHud = hud.Find("GemsHUD");

@@ -3,6 +3,7 @@
 #include "core/atlas/atlas_while_shown.h"
 #include "core/theme/palette.h"
 #include "core/theme/theme.h"
+#include "core/ui/scale_adjuster.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "ui/story/captions_modal.h"
@@ -40,8 +41,12 @@ engine::Object& CaptionsModalTemplate(engine::World& world) {
     modal.darkBackground = &dim;
     modal.canvasGroup = &group;
 
+    // The cast and the bubble shrink together about the bottom edge's middle on screens narrower than the design.
+    engine::Object& stage = theme::Fill(root, "Stage");
+    stage.transform().SetPivot({0.5f, 0.0f});
+    stage.Add<ScaleAdjuster>();
     // Later places stand behind earlier ones.
-    engine::Object& cast = theme::Fill(root, "Cast");
+    engine::Object& cast = theme::Fill(stage, "Cast");
     modal.characters.resize(kPlaceX.size());
     modal.charGlow.resize(kPlaceX.size());
     for (std::size_t k = kPlaceX.size(); k-- > 0;) {
@@ -59,7 +64,7 @@ engine::Object& CaptionsModalTemplate(engine::World& world) {
         modal.charGlow[k] = &glow;
     }
 
-    engine::Object& bubble = theme::Place(root, "Caption", {kBubbleSize, {0.0f, 0.0f}, {0.5f, 0.0f}});
+    engine::Object& bubble = theme::Place(stage, "Caption", {kBubbleSize, {0.0f, 0.0f}, {0.5f, 0.0f}});
     bubble.transform().SetPivot({0.0f, 1.0f});
     bubble.transform().SetAnchoredPosition({-kBubbleSize.x * 0.5f, kBubbleTop});
     engine::CanvasGroup& bubbleGroup = bubble.Add<engine::CanvasGroup>();

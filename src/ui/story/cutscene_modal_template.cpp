@@ -1,5 +1,6 @@
 #include "core/atlas/atlas_while_shown.h"
 #include "core/theme/theme.h"
+#include "core/ui/scale_adjuster.h"
 #include "engine/ui/canvas.h"
 #include "ui/story/cutscene_modal.h"
 #include "ui/story/cutscene_slides.h"
@@ -49,6 +50,7 @@ engine::Object& CutsceneModalTemplate(engine::World& world) {
         engine::Object& panel = Corner(
             theme::Place(lines, "Dialogue " + std::to_string(i), {kLineSize, kLineAt, {0.5f, 0.0f}}), {0.5f, 0.0f});
         theme::Panel(panel).raycastTarget = false;
+        panel.Add<ScaleAdjuster>();  // narrower screens: smaller, beside the next button
         theme::LocalisedText(panel, "Line", theme::TextRole::Sentence,
                              {kLineSize - glm::vec2(2.0f * kLineInset), {0.0f, 0.0f}}, story[i].text);
         panel.SetActive(false);
