@@ -4,6 +4,7 @@
 
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
 #include "engine/ui/event_system.h"
 #include "support/board_run.h"
 
@@ -102,13 +103,24 @@ TEST(Camera, ClosingTheFingersZoomsOutNoFurtherThanEight) {
     EXPECT_LE(view.max.y, s.panYmax + 1e-3f);
 }
 
-TEST(Camera, TheWheelZoomsAsAPinch) {
+// The wheel zooms and does nothing else: the items under its two fingers take no press, drag or tap.
+TEST(Camera, TheWheelZoomsAsAPinchAndTouchesNoItem) {
     BoardRun run("cam-wheel");
+    constexpr Cell kLock{2, 2, 0};
+    ItemState lock;
+    lock.lockedItemID = "52-1";
+    lock.lockedLevel = LockLevel::Locked;
+    run.Put(kLock, "21-1", lock);
     run.Open();
-    run.World().input().Wheel(-3.0f, {570.0f, 320.0f});  // three steps out
+    RaiseCount selections(events::SelectObject);
+    const glm::vec2 centre = run.ScreenOf(kLock) + glm::vec2(engine::Input::kWheelSpreadPixels, 0.0f);
+    run.World().input().Wheel(-3.0f, centre);  // three steps out: a finger closes over the lock
     run.H().Advance(1.0);
     EXPECT_GT(run.Cam().orthographicSize, 3.2f);
     EXPECT_FALSE(TouchMonitor::State().isZooming);
+    EXPECT_FALSE(TouchMonitor::State().isTouchPresent);
+    EXPECT_EQ(selections.count, 0);
+    EXPECT_FALSE(ModalMonitor::Instance()->IsModalOpenByName("FloatMessage"));
 }
 
 TEST(Camera, ARequestedMoveGlidesThereAndTouchesWaitForIt) {
