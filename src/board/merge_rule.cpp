@@ -10,6 +10,7 @@
 #include "board/base_merge_item.h"
 #include "board/item_manager.h"
 #include "board/seams/interface_calls.h"
+#include "board/seams/later_parts.h"
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
 #include "config/config_monitor.h"
@@ -60,13 +61,10 @@ void Select(glm::vec3 at) {
 // The first item the head order asks for, while the head order belongs to the first batch: the tutorial wants
 // it delivered before anything merges.
 std::optional<std::string> TutorialItem(const UserData& user) {
-    if (user.activeTasks.empty() || !user.tasksConfig) return std::nullopt;
+    if (user.activeTasks.empty()) return std::nullopt;
     const TaskID& head = user.activeTasks.front();
-    if (head.batchID != kTutorialBatch || user.tasksConfig->tasksByBatch.empty()) return std::nullopt;
-    const auto& tasks = user.tasksConfig->tasksByBatch.front().tasks;
-    const int position = head.taskID % 1000 - 1;
-    if (position < 0 || position >= static_cast<int>(tasks.size())) return std::nullopt;
-    const auto& items = tasks[static_cast<size_t>(position)].itemsRequired;
+    if (head.batchID != kTutorialBatch) return std::nullopt;
+    const auto items = board_later_parts::GetRequiredItemsForTaskID(user, head);
     if (items.empty()) return std::nullopt;
     return items.front();
 }

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr std::int32_t kTutorialBatch = 1;
+// The producer's world canvas, which its template puts among the sparks; hidden until the producer has landed.
+constexpr const char* kCanvasPath = "Twinkle/Canvas";
 
 // The launch shake.
 constexpr glm::vec3 kShakePunch{0.2f, 0.2f, 0.2f};
@@ -65,6 +67,7 @@ engine::Routine BaseProducerSpawner::AfterArrival() {
     if (engine::Animator* twinkle = spawnerSpawnedAnimator.Get()) twinkle->SetBool("spawnerParticle", true);
     if (engine::TrailRenderer* trail = trailRenderer.Get()) trail->SetEmitting(false);
     if (engine::ParticleSystem* particles = trailParticles.Get()) particles->Stop();
+    if (engine::Object* overlay = object().Find(kCanvasPath)) overlay->SetActive(true);
 }
 
 engine::Routine BaseProducerSpawner::WaitInitIdleAnimation(float delay) {

@@ -1,6 +1,7 @@
 #include "board/board_templates.h"
 #include "board/item_template_parts.h"
 #include "board/producer_item.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::shared_ptr<const engine::AnimatorController> TwinkleController() {
             Track("SparkB", AnimProperty::Alpha, {{0, 0}, {1.2f, 0}, {1.5f, 1}, {1.9f, 0}, {2.4f, 0}}),
             Track("SparkB", AnimProperty::ScaleX, {{0, 0.3f}, {1.2f, 0.3f}, {1.5f, 0.8f}, {1.9f, 0.3f}, {2.4f, 0.3f}}),
             Track("SparkB", AnimProperty::ScaleY, {{0, 0.3f}, {1.2f, 0.3f}, {1.5f, 0.8f}, {1.9f, 0.3f}, {2.4f, 0.3f}}),
-            Track("Tap", AnimProperty::PositionY,
+            Track("Canvas/Tap", AnimProperty::PositionY,
                   {{0, kTapIconAt.y}, {0.6f, kTapIconAt.y + 0.05f}, {1.2f, kTapIconAt.y}, {2.4f, kTapIconAt.y}})};
         // Set down on the board from the reward queue: both sparks flash at once.
         engine::AnimClip landed;
@@ -91,7 +92,12 @@ engine::Object& ProducerSpawnerTemplate(engine::World& world) {
     engine::SpriteRenderer& energy = Picture(world, twinkle, "Energy", "items/board/energy", kEnergyIconAt, 4);
     energy.color.a = 0.0f;
     energy.object().SetActive(false);
-    engine::SpriteRenderer& tap = Picture(world, twinkle, "Tap", "items/board/tap", kTapIconAt, 5);
+    // The tap hint stands on the producer's world canvas, which shows once the producer has landed.
+    engine::Object& overlay = world.CreateObject("Canvas", &twinkle);
+    overlay.Add<engine::Canvas>().mode = engine::CanvasMode::World;
+    overlay.Get<engine::Canvas>()->sortingLayer = BaseMergeItem::kItemsLayer;
+    overlay.SetActive(false);
+    engine::SpriteRenderer& tap = Picture(world, overlay, "Tap", "items/board/tap", kTapIconAt, 5);
     tap.object().SetActive(false);
     twinkleAnim.SetController(TwinkleController());
     engine::Handle<engine::Animator> landing = twinkleAnim;

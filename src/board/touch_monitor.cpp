@@ -210,13 +210,19 @@ void TouchMonitor::Pinch(const engine::Touch& a, const engine::Touch& b) {
         }
         SetCameraPosition(at);
     }
+    auto up = [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+    };
     const bool ended = a.phase == engine::TouchPhase::Ended || b.phase == engine::TouchPhase::Ended;
     const bool canceled = a.phase == engine::TouchPhase::Canceled || b.phase == engine::TouchPhase::Canceled;
     if (ended || canceled) {
         s.isZooming = false;
         if (cam.orthographicSize < s.zoomMin && !isZoomRoutineRunning_) StartRoutine(ZoomBack(), "ZoomBack");
-        // A cut-off touch hands nothing on: only a lifted finger leaves the other one panning.
-        if (ended && !canceled && !BlockingModalOpen()) s.isPanActive = true;
+        // A cut-off touch hands nothing on: only a lifted finger leaves the other one panning, and only when
+        // that one is still down. Fingers that lift together (the wheel's always do) leave no pan behind to
+        // swallow the next press.
+        const bool oneStays = up(a) != up(b);
+        if (ended && !canceled && oneStays && !BlockingModalOpen()) s.isPanActive = true;
         targetPos_ = transform().Position();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
 #include "engine/ui/event_system.h"
 #include "support/board_run.h"
 
@@ -85,6 +86,7 @@ TEST(Camera, APinchSqueezesNoFurtherThanTheStretchAndSettlesBack) {
     run.H().Advance(2.0);
     EXPECT_NEAR(run.Cam().orthographicSize, 2.0f, 1e-4f);
     EXPECT_FALSE(TouchMonitor::State().isZooming);
+    EXPECT_FALSE(TouchMonitor::State().isPanActive);  // both fingers lifted: nothing is left to pan
 }
 
 TEST(Camera, ClosingTheFingersZoomsOutNoFurtherThanEight) {
@@ -102,13 +104,47 @@ TEST(Camera, ClosingTheFingersZoomsOutNoFurtherThanEight) {
     EXPECT_LE(view.max.y, s.panYmax + 1e-3f);
 }
 
-TEST(Camera, TheWheelZoomsAsAPinch) {
-    BoardRun run("cam-wheel");
+TEST(Camera, WhenOneFingerOfAPinchLiftsTheOtherPansOn) {
+    BoardRun run("cam-hand-over");
     run.Open();
-    run.World().input().Wheel(-3.0f, {570.0f, 320.0f});  // three steps out
+    const glm::vec2 ground = BareGround(run);
+    const glm::vec2 other = ground + glm::vec2(200.0f, 0.0f);
+    run.H().Press(ground, 1);
+    run.H().Press(other, 2);
+    run.H().MoveTo(ground - glm::vec2(20.0f, 0.0f), 1);
+    run.H().MoveTo(other + glm::vec2(20.0f, 0.0f), 2);
+    run.H().Release(ground - glm::vec2(20.0f, 0.0f), 1);
+    EXPECT_TRUE(TouchMonitor::State().isPanActive);
+    const glm::vec3 before = CamAt(run);
+    for (int i = 1; i <= 5; ++i) run.H().MoveTo(other + glm::vec2(20.0f + 40.0f * i, 0.0f), 2);
+    run.H().Release(other + glm::vec2(220.0f, 0.0f), 2);
+    run.H().Advance(2.0);
+    EXPECT_LT(CamAt(run).x, before.x - 0.3f);
+    EXPECT_FALSE(TouchMonitor::State().isPanActive);
+}
+
+// The wheel zooms and does nothing else: the items under its two fingers take no press, drag or tap.
+TEST(Camera, TheWheelZoomsAsAPinchAndTouchesNoItem) {
+    BoardRun run("cam-wheel");
+    constexpr Cell kLock{2, 2, 0};
+    ItemState lock;
+    lock.lockedItemID = "52-1";
+    lock.lockedLevel = LockLevel::Locked;
+    run.Put(kLock, "21-1", lock);
+    run.Open();
+    RaiseCount selections(events::SelectObject);
+    const glm::vec2 centre = run.ScreenOf(kLock) + glm::vec2(engine::Input::kWheelSpreadPixels, 0.0f);
+    run.World().input().Wheel(-3.0f, centre);  // three steps out: a finger closes over the lock
     run.H().Advance(1.0);
     EXPECT_GT(run.Cam().orthographicSize, 3.2f);
     EXPECT_FALSE(TouchMonitor::State().isZooming);
+    EXPECT_FALSE(TouchMonitor::State().isTouchPresent);
+    EXPECT_EQ(selections.count, 0);
+    EXPECT_FALSE(ModalMonitor::Instance()->IsModalOpenByName("FloatMessage"));
+    // Its fingers lift together and leave no pan behind: the next tap selects at once.
+    EXPECT_FALSE(TouchMonitor::State().isPanActive);
+    run.H().Tap(run.ScreenOf(kLock));
+    EXPECT_EQ(selections.count, 1);
 }
 
 TEST(Camera, ARequestedMoveGlidesThereAndTouchesWaitForIt) {

@@ -31,6 +31,12 @@ TEST(Producers, TheSecondTapLaunchesAnItemForOneEnergyOntoANeighbouringCell) {
     run.Put(kProducer, "54-1", Products({"52-1", "52-1", "52-1"}));
     run.User().energy = kEnergy;
     run.Open();
+    // The tap hint shows on the producer's canvas once it has settled on the board.
+    auto* producer = dynamic_cast<BaseProducerSpawner*>(run.ItemAt(kProducer));
+    ASSERT_NE(producer, nullptr);
+    EXPECT_FALSE(producer->tapIcon->ActiveInHierarchy());
+    run.H().Advance(1.1);
+    EXPECT_TRUE(producer->tapIcon->ActiveInHierarchy());
     const std::int32_t energy = run.User().energy;
     run.H().Tap(run.ScreenOf(kProducer));
     EXPECT_TRUE(Launched(run, "52-1").empty());
@@ -209,6 +215,42 @@ TEST(Producers, TheIdleBounceLoopsUntilStoppedAndLeavesTheRestScale) {
     producer->transform().SetLocalScale(producer->parentScale);
     run.H().Advance(0.5);
     EXPECT_EQ(producer->transform().LocalScale(), producer->parentScale);
+}
+
+// A player stuck on a full board with nothing to merge is shown the producer whose items an order needs: it
+// bounces while they stay idle, its taps only tell them the board is full, and a touch stops the bounce.
+TEST(Producers, OnAFullBoardWithNothingToMergeTheNeededProducerBouncesForAnIdlePlayer) {
+    BoardRun run("bounce-full-board");
+    run.Put(kProducer, "54-1", Products({"53-1"}));
+    // One item of each of many levels, so that no two are alike.
+    const std::pair<int, int> chains[] = {{27, 7}, {37, 7}, {35, 7}, {43, 7}, {45, 6}, {50, 7}, {41, 6}, {55, 7}};
+    std::vector<std::string> fillers;
+    for (const auto& [family, levels] : chains)
+        for (int level = 1; level <= levels; ++level)
+            fillers.push_back(std::to_string(family) + "-" + std::to_string(level));
+    std::size_t next = 0;
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y)
+            if (Cell{x, y, 0} != kProducer) run.Put({x, y, 0}, fillers.at(next++));
+    run.User().activeTasks = {TaskID{4, 3}};  // asks for hardware, which the toolbox gives
+    run.User().energy = kEnergy;
+    run.Open();
+    auto* producer = dynamic_cast<BaseProducerSpawner*>(run.ItemAt(kProducer));
+    ASSERT_NE(producer, nullptr);
+
+    run.H().Advance(2.5);
+    EXPECT_FALSE(producer->playerIdleSeq.IsActive());  // not idle long enough yet
+    run.H().Advance(1.0);
+    ASSERT_TRUE(producer->playerIdleSeq.IsActive());
+    run.H().Advance(0.4);
+    EXPECT_NE(producer->transform().LocalScale(), producer->parentScale);
+
+    TapTwice(run, kProducer);
+    EXPECT_EQ(ShownToast(run), "Not enough space, consider selling or collecting items!");
+    EXPECT_EQ(run.User().energy, kEnergy);
+    EXPECT_EQ(run.At(kProducer)->producerProductIDs->size(), 1u);
+    run.H().Advance(2.5);  // the watcher's next look sees the touch
+    EXPECT_FALSE(producer->playerIdleSeq.IsActive());
 }
 
 }  // namespace

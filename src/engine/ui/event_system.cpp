@@ -178,6 +178,8 @@ void EventSystem::EarlyUpdate() {
     if (!enabled_) return;
     const Input& input = world().input();
     for (const Touch& t : input.Touches()) {
+        // The wheel's two fingers only zoom: they press, drag and tap nothing.
+        if (t.fingerId == Input::kWheelFingerA || t.fingerId == Input::kWheelFingerB) continue;
         PointerEventData& e = pointers_[t.fingerId];
         e.pointerId = t.fingerId;
         e.position = t.position;
