@@ -17,6 +17,9 @@
 #include "board/reward_queue.h"
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
+#include "core/events/event_monitor.h"
+#include "core/events/event_payloads.h"
+#include "core/events/events.h"
 #include "core/modals/base_modal.h"
 #include "core/modals/modal_monitor.h"
 #include "engine/core/object.h"
@@ -57,14 +60,30 @@ public:
     Player(Runner& run, int untilLevel, double restartEvery)
         : run_(run), untilLevel_(untilLevel), restartEvery_(restartEvery) {}
 
+    // The guiding finger, as a new player follows it: where it points, until it hides.
+    void WatchTheFinger() {
+        EventMonitor& bus = *EventMonitor::Instance();
+        fingerShown_ = bus.Listen(events::TapPointer, [this](const EventDataTapPointer& e) {
+            finger_ = e.tapPosition;
+            fingerOffset_ = e.offset;
+            fingerTwice_ = e.isDoubleTap;
+            fingerFollowed_ = 0;
+        });
+        fingerHidden_ = bus.Listen(events::DisablePointer, [this](const EventDataDisablePointer&) { finger_ = {}; });
+    }
+
     void Play() {
         run_.ReachBoard();
+        WatchTheFinger();
         NextRestart();
         double lastProgress = run_.PlayMinutes();
         std::int32_t lastXp = -1;
         int turns = 0;
         while (run_.Level() < untilLevel_) {
-            if (!run_.OnBoard()) run_.ReachBoard();
+            if (!run_.OnBoard()) {
+                run_.ReachBoard();
+                WatchTheFinger();
+            }
             const bool acted = Turn();
             if (!acted) Idle();
             run_.CheckLog();
@@ -82,6 +101,7 @@ public:
             if (restartEvery_ > 0.0 && run_.PlayMinutes() * 60.0 >= nextRestart_) {
                 const bool save = run_.Chance()() % 2 == 0;
                 run_.Restart(save);
+                WatchTheFinger();
                 run_.Check();
                 NextRestart();
             }
@@ -109,6 +129,7 @@ private:
     // One thing a player would do next; false when there is nothing to do but wait.
     bool Turn() {
         if (HandleModal()) return true;
+        if (FollowTheFinger()) return true;
         if (DeliverToCustomer()) return true;
         if (DeliverFromDrawer()) return true;
         if (CollectFromTown()) return true;
@@ -202,6 +223,23 @@ private:
                 }
             }
         return false;
+    }
+
+    bool FollowTheFinger() {
+        engine::Transform* target = finger_.Get();
+        if (!target || fingerFollowed_ >= 4) return false;
+        ++fingerFollowed_;
+        const engine::Object& o = target->object();
+        std::optional<glm::vec2> p = TouchPoint(o);
+        const glm::vec2 world = run_.ScreenOf(target->Position() + fingerOffset_);
+        if (!p && run_.Visible(world)) p = world;
+        if (!p) return false;
+        if (fingerTwice_)
+            run_.DoubleTap(*p, "where the finger points, " + o.Name());
+        else
+            run_.Tap(*p, "where the finger points, " + o.Name());
+        run_.Wait(0.8);
+        return true;
     }
 
     // ---- Modals ----
@@ -523,6 +561,11 @@ private:
     }
 
     Runner& run_;
+    engine::Connection fingerShown_, fingerHidden_;
+    engine::Handle<engine::Transform> finger_;
+    glm::vec3 fingerOffset_{0.0f};
+    bool fingerTwice_ = false;
+    int fingerFollowed_ = 0;
     int untilLevel_;
     double restartEvery_;
     double nextRestart_ = 0.0;

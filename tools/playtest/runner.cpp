@@ -1,10 +1,14 @@
 #include "runner.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -33,6 +37,18 @@ constexpr int kTapFrames = 3;  // a press, a release and the frame after
 
 std::string Point(glm::vec2 p) {
     return fmt::format("({:.0f},{:.0f})", p.x, p.y);
+}
+
+// Keeps every library loaded so far in memory for good, so that the driver the pictures brought in is still
+// there, by name, when the leak checker reports at exit.
+void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0] != '\0')
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 std::string FileName(std::string name) {
@@ -93,6 +109,12 @@ void Runner::Frames(int count) {
 }
 
 void Runner::AfterFrames() {
+    if (!options_.shotsDir.empty() && !inShot_) {
+        std::string key = World().ActiveScene();
+        if (key.empty()) return;
+        if (BaseModal* modal = TopModal()) key += "-" + modal->object().Name();
+        if (shot_.insert(key).second) Shoot(key);
+    }
     if (!OnBoard()) return;
     const int level = Level();
     if (level > lastLevel_) {
@@ -103,10 +125,6 @@ void Runner::AfterFrames() {
         }
         lastLevel_ = level;
     }
-    if (options_.shotsDir.empty() || inShot_) return;
-    std::string key = World().ActiveScene();
-    if (BaseModal* modal = TopModal()) key += "-" + modal->object().Name();
-    if (shot_.insert(key).second) Shoot(key);
 }
 
 void Runner::Shoot(const std::string& name) {
@@ -114,6 +132,7 @@ void Runner::Shoot(const std::string& name) {
     // Let the screen come in before the picture: a modal punches in for a third of a second.
     Frames(30);
     if (!harness_->Screenshot(options_.shotsDir / (FileName(name) + ".png"))) Fail("no picture could be drawn");
+    PinLoadedLibraries();
     gameSeconds_ += kFrame;
     inShot_ = false;
 }
@@ -203,7 +222,7 @@ void Runner::Restart(bool save) {
         Log("killed");
         harness_->Kill();
     }
-    if (!harness_->RunUntil([this] { return OnBoard(); }, kBoardPatience)) Fail("the start-up did not reach the board");
+    RunToBoard();
     if (save) {
         std::int32_t loadedEnergy = 0;
         const std::string loaded = SavedStateText(EncodeState(), &loadedEnergy);
@@ -216,8 +235,17 @@ void Runner::Restart(bool save) {
     CheckLog();
 }
 
+void Runner::RunToBoard() {
+    // The start-up talks to the router over real sockets: give them a breath between frames.
+    for (int frame = 0; !OnBoard(); ++frame) {
+        if (frame * kFrame > kBoardPatience) Fail("the start-up did not reach the board");
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
 void Runner::ReachBoard() {
-    if (!harness_->RunUntil([this] { return OnBoard(); }, kBoardPatience)) Fail("the start-up did not reach the board");
+    RunToBoard();
     Wait(2.0);
     CheckLog();
 }

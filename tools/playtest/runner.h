@@ -112,6 +112,7 @@ public:
 
 private:
     void Frames(int count);
+    void RunToBoard();
     void Log(const std::string& action);
     void AfterFrames();
     void Shoot(const std::string& name);
