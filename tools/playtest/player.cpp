@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -38,6 +39,9 @@
 #include "town/crops/crop_field.h"
 #include "town/customers/walk_in_customer.h"
 #include "town/factory/factory.h"
+#include "town/store/building_card.h"
+#include "town/store/building_store_tab.h"
+#include "town/store/buildings_store_modal.h"
 
 namespace playtest {
 
@@ -45,7 +49,9 @@ namespace {
 
 constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
-constexpr int kFreeCellsToSpawn = 2;    // a producer is tapped only with this many free cells left
+constexpr int kFreeCellsToSpawn = 2;
+constexpr double kStoreLookMinutes = 3.0;  // how often a player looks in the building store    // a producer is tapped
+                                           // only with this many free cells left
 
 template <class T>
 std::vector<T*> All(engine::World& world) {
@@ -137,6 +143,7 @@ private:
         if (Merge()) return true;
         if (OpenChest()) return true;
         if (OpenArea()) return true;
+        if (Build()) return true;
         if (TapProducer()) return true;
         return false;
     }
@@ -544,6 +551,54 @@ private:
         return false;
     }
 
+    static int Price(const engine::Label* label) {
+        if (!label) return -1;
+        std::string digits;
+        for (char c : label->text)
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        return digits.empty() || digits.size() > 9 ? -1 : std::stoi(digits);
+    }
+
+    // Looks in the building store now and then, and builds the first building the coins pay for.
+    bool Build() {
+        if (run_.PlayMinutes() < nextStoreLook_) return false;
+        nextStoreLook_ = run_.PlayMinutes() + kStoreLookMinutes;
+        MergeBoardScene* scene = Scene();
+        if (!scene || !scene->storeButton || !scene->storeButton->ActiveInHierarchy()) return false;
+        if (!TapObject(*scene->storeButton.Get(), "the store button")) return false;
+        run_.Wait(1.0);
+        auto* store = dynamic_cast<BuildingsStoreModal*>(run_.TopModal());
+        if (!store) return true;
+        for (std::int32_t section : store->orderOfTabs) {
+            if (auto tab = store->tabsBySectionID.find(section); tab != store->tabsBySectionID.end() && tab->second) {
+                if (const auto p = TouchPoint(tab->second->object())) {
+                    run_.Tap(*p, fmt::format("the store's tab {}", section));
+                    run_.Wait(0.6);
+                }
+            }
+            for (const auto& [id, handle] : store->cardByBuildingIDBySectionID[section]) {
+                BuildingCard* card = handle.Get();
+                if (!card || !card->object().ActiveInHierarchy() || card->constructed >= card->maxAvailable) continue;
+                if (card->lockedMsg && card->lockedMsg->object().ActiveInHierarchy()) continue;
+                const int price = Price(card->constructionCost.Get());
+                if (price < 0 || price > User().coins || !card->constructButton) continue;
+                const auto p = TouchPoint(*card->constructButton.Get());
+                if (!p) continue;
+                const std::string name = card->buildingName ? card->buildingName->text : "a building";
+                run_.Tap(*p, "build " + name);
+                run_.Wait(1.5);
+                if (scene->editModeConfirmBtn && scene->editModeConfirmBtn->ActiveInHierarchy()) {
+                    TapObject(*scene->editModeConfirmBtn.Get(), "confirm the place of " + name);
+                    run_.Wait(1.5);
+                    return true;
+                }
+            }
+        }
+        if (dynamic_cast<BuildingsStoreModal*>(run_.TopModal())) run_.Back();
+        run_.Wait(0.8);
+        return true;
+    }
+
     bool OpenArea() {
         if (User().areasReadyToUnlock.empty()) return false;
         MergeBoardScene* scene = Scene();
@@ -569,6 +624,7 @@ private:
     int untilLevel_;
     double restartEvery_;
     double nextRestart_ = 0.0;
+    double nextStoreLook_ = 0.0;
     std::string lastModal_;
     int sameModalTurns_ = 0;
     std::size_t producerTurn_ = 0;
