@@ -42,6 +42,7 @@
 #include "town/store/building_card.h"
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
+#include "town/truck/truck.h"
 
 namespace playtest {
 
@@ -50,7 +51,8 @@ namespace {
 constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
 constexpr int kFreeCellsToSpawn = 2;
-constexpr double kStoreLookMinutes = 3.0;  // how often a player looks in the building store    // a producer is tapped
+constexpr double kStoreLookMinutes = 3.0;  // how often a player looks in the building store
+constexpr double kTruckLookMinutes = 0.5;  // how often a player taps the broken truck    // a producer is tapped
                                            // only with this many free cells left
 
 template <class T>
@@ -144,6 +146,7 @@ private:
         if (OpenChest()) return true;
         if (OpenArea()) return true;
         if (Build()) return true;
+        if (RepairTruck()) return true;
         if (TapProducer()) return true;
         return false;
     }
@@ -599,6 +602,20 @@ private:
         return true;
     }
 
+    // From its level on, the broken truck is tapped for its repair and, once the repair is done, for its unlock.
+    bool RepairTruck() {
+        if (User().truckUnlocked || run_.Level() < MergeBoardScene::State().truckUnlockLevel) return false;
+        if (run_.PlayMinutes() < nextTruckLook_) return false;
+        nextTruckLook_ = run_.PlayMinutes() + kTruckLookMinutes;
+        for (Truck* truck : All<Truck>(World())) {
+            if (TapObject(truck->object(), "the truck")) {
+                run_.Wait(1.0);
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool OpenArea() {
         if (User().areasReadyToUnlock.empty()) return false;
         MergeBoardScene* scene = Scene();
@@ -625,6 +642,7 @@ private:
     double restartEvery_;
     double nextRestart_ = 0.0;
     double nextStoreLook_ = 0.0;
+    double nextTruckLook_ = 0.0;
     std::string lastModal_;
     int sameModalTurns_ = 0;
     std::size_t producerTurn_ = 0;
