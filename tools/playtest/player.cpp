@@ -51,9 +51,10 @@ namespace {
 constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
 constexpr int kFreeCellsToSpawn = 2;
-constexpr double kStoreLookMinutes = 3.0;  // how often a player looks in the building store
-constexpr double kTruckLookMinutes = 0.5;  // how often a player taps the broken truck    // a producer is tapped
-                                           // only with this many free cells left
+constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
+constexpr double kTruckLookMinutes = 0.5;    // how often a player taps the broken truck
+constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes    // a producer is
+                                             // tapped only with this many free cells left
 
 template <class T>
 std::vector<T*> All(engine::World& world) {
@@ -147,6 +148,7 @@ private:
         if (OpenArea()) return true;
         if (Build()) return true;
         if (RepairTruck()) return true;
+        if (RunFactory()) return true;
         if (TapProducer()) return true;
         return false;
     }
@@ -616,6 +618,35 @@ private:
         return false;
     }
 
+    // Now and then a factory's recipe modal: collect what its slots have made and make what the board allows.
+    bool RunFactory() {
+        if (run_.PlayMinutes() < nextFactoryLook_) return false;
+        nextFactoryLook_ = run_.PlayMinutes() + kFactoryLookMinutes;
+        auto factories = All<Factory>(World());
+        std::erase_if(factories, [](Factory* f) {
+            return !f->exists || f->UnderConstruction() || f->WaitingToInstall() || f->Locked() ||
+                   f->ReadyTooltipShown();
+        });
+        if (factories.empty()) return false;
+        Factory& factory = *factories[factoryTurn_++ % factories.size()];
+        if (!factory.SkipPopupOpen()) {
+            if (!TapObject(factory.object(), "a factory")) return false;
+            run_.Wait(0.6);
+        }
+        if (!TapButton(factory.object(), {"Recipe"}, "the factory's recipes")) return true;
+        run_.Wait(1.2);
+        BaseModal* modal = run_.TopModal();
+        if (!modal) return true;
+        for (int i = 0; i < 3; ++i) {
+            if (!TapButton(modal->object(), {"Collect"}, "Collect in the recipe modal")) break;
+            run_.Wait(1.0);
+        }
+        if (TapButton(modal->object(), {"Make"}, "Make in the recipe modal")) run_.Wait(1.0);
+        if (run_.TopModal() == modal) run_.Back();
+        run_.Wait(1.0);
+        return true;
+    }
+
     bool OpenArea() {
         if (User().areasReadyToUnlock.empty()) return false;
         MergeBoardScene* scene = Scene();
@@ -643,6 +674,8 @@ private:
     double nextRestart_ = 0.0;
     double nextStoreLook_ = 0.0;
     double nextTruckLook_ = 0.0;
+    double nextFactoryLook_ = 0.0;
+    std::size_t factoryTurn_ = 0;
     std::string lastModal_;
     int sameModalTurns_ = 0;
     std::size_t producerTurn_ = 0;
