@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest failed with seed %llu: %s\nlast actions:\n",
                      static_cast<unsigned long long>(options.seed), failure.what());
         for (const std::string& action : run.LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
+        if (!options.shotsDir.empty()) run.H().Screenshot(options.shotsDir / "failure.png");
         nlohmann::json report = run.Report(mode, "failed");
         report["reason"] = failure.what();
         report["last_actions"] = run.LastActions();

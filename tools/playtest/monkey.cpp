@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include "board/touch_monitor.h"
 #include "core/modals/base_modal.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "runner.h"
 
 namespace playtest {
@@ -15,19 +20,6 @@ namespace {
 constexpr int kActionsBetweenChecks = 25;
 constexpr double kSettleSeconds = 2.5;  // every slide, flight and punch has ended by then
 constexpr int kWayOutTries = 12;
-
-// The buttons of an object that a touch reaches, in the order they stand in it.
-std::vector<std::pair<engine::Button*, glm::vec2>> ReachableButtons(Runner& run, engine::Object& root) {
-    std::vector<engine::Button*> buttons;
-    root.GetAllInChildren(buttons);
-    std::vector<std::pair<engine::Button*, glm::vec2>> out;
-    for (engine::Button* b : buttons) {
-        if (!b->object().ActiveInHierarchy() || !b->IsInteractable()) continue;
-        const glm::vec2 at = Runner::Centre(b->object());
-        if (run.Reaches(at, b->object())) out.emplace_back(b, at);
-    }
-    return out;
-}
 
 bool InputHeld() {
     const TouchMonitor::Shared& s = TouchMonitor::State();
@@ -48,12 +40,12 @@ void FindWayOut(Runner& run) {
             run.Wait(5.0);
             continue;
         }
-        auto buttons = ReachableButtons(run, modal->object());
-        if (attempt % 3 == 2 || buttons.empty()) {
+        const auto controls = run.Controls(modal->object());
+        if (attempt % 3 == 2 || controls.empty()) {
             run.Back();
         } else {
-            const auto& [button, at] = buttons[run.Chance()() % buttons.size()];
-            run.Tap(at, "button " + button->object().Name() + " of " + modal->object().Name());
+            const Runner::Control& c = controls[run.Chance()() % controls.size()];
+            run.Tap(c.at, "button " + c.object->Name() + " of " + modal->object().Name());
         }
     }
     if (BaseModal* modal = run.TopModal())

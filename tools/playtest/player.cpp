@@ -164,20 +164,7 @@ private:
         run_.Wait(kIdleWait);
     }
 
-    // A point that a touch on the object reaches first: the object's middle on the screen, or its world point
-    // (or a little above it, where a picture stands) seen through the camera.
-    std::optional<glm::vec2> TouchPoint(const engine::Object& o) {
-        const glm::vec2 centre = Runner::Centre(o);
-        if (run_.Reaches(centre, o)) return centre;
-        const glm::vec3 at = o.transform().Position();
-        for (float lift : {0.0f, 0.3f, 0.6f, 1.0f, 1.5f}) {
-            const glm::vec2 p = run_.ScreenOf(at + glm::vec3(0.0f, lift, 0.0f));
-            if (run_.Reaches(p, o)) return p;
-        }
-        const glm::vec2 p = run_.ScreenOf(glm::vec3(centre, 0.0f));
-        if (run_.Reaches(p, o)) return p;
-        return std::nullopt;
-    }
+    std::optional<glm::vec2> TouchPoint(const engine::Object& o) { return run_.TouchPoint(o); }
 
     // Brings a world point into the middle of the screen by dragging bare ground, as a person pans.
     bool PanTo(glm::vec3 world) {
@@ -222,18 +209,15 @@ private:
         return true;
     }
 
-    // A button under `root` whose name is one of `names`, that a touch reaches.
+    // A control under `root` whose name is one of `names`, that a touch reaches.
     bool TapButton(engine::Object& root, std::initializer_list<std::string_view> names, const std::string& what) {
-        std::vector<engine::Button*> buttons;
-        root.GetAllInChildren(buttons);
+        const auto controls = run_.Controls(root);
         for (std::string_view name : names)
-            for (engine::Button* b : buttons) {
-                if (b->object().Name() != name || !b->object().ActiveInHierarchy() || !b->IsInteractable()) continue;
-                if (const auto p = TouchPoint(b->object())) {
-                    run_.Tap(*p, what);
+            for (const Runner::Control& c : controls)
+                if (c.object->Name() == name) {
+                    run_.Tap(c.at, what);
                     return true;
                 }
-            }
         return false;
     }
 
@@ -270,17 +254,12 @@ private:
         lastModal_ = name;
         if (sameModalTurns_ > 12) FindWayOut(run_);
         // A modal a sensible player goes on from with its one button, or leaves: it pays nothing and buys nothing.
-        std::vector<engine::Button*> buttons;
-        modal->object().GetAllInChildren(buttons);
-        std::vector<std::pair<engine::Button*, glm::vec2>> reachable;
-        for (engine::Button* b : buttons) {
-            if (!b->object().ActiveInHierarchy() || !b->IsInteractable()) continue;
-            if (const auto p = TouchPoint(b->object())) reachable.emplace_back(b, *p);
-        }
+        std::vector<std::pair<engine::Object*, glm::vec2>> reachable;
+        for (const Runner::Control& c : run_.Controls(modal->object())) reachable.emplace_back(c.object, c.at);
         auto named = [&](std::initializer_list<std::string_view> names) -> std::optional<glm::vec2> {
             for (std::string_view n : names)
                 for (const auto& [b, p] : reachable) {
-                    std::string lower = b->object().Name();
+                    std::string lower = b->Name();
                     std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
                     if (lower.find(n) != std::string::npos) return p;
                 }
@@ -506,11 +485,9 @@ private:
                 run_.Wait(0.5);
                 return true;
             }
-            std::vector<engine::Button*> buttons;
-            if (chest->openChestPopup) chest->openChestPopup->GetAllInChildren(buttons);
-            for (engine::Button* b : buttons)
-                if (const auto p = TouchPoint(b->object())) {
-                    run_.Tap(*p, "button " + b->object().Name() + " of the chest");
+            if (chest->openChestPopup)
+                for (const Runner::Control& c : run_.Controls(*chest->openChestPopup.Get())) {
+                    run_.Tap(c.at, "button " + c.object->Name() + " of the chest");
                     return true;
                 }
         }

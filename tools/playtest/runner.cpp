@@ -4,6 +4,7 @@
 #include <link.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -19,8 +20,10 @@
 #include "core/modals/base_modal.h"
 #include "core/modals/modal_monitor.h"
 #include "core/task_id.h"
+#include "core/ui/button_scale.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "orders/task_monitor.h"
 #include "player/save/struct_to_fbs.h"
@@ -76,6 +79,7 @@ Runner::Runner(RunOptions options) : options_(std::move(options)), chance_(optio
     h.seed = options_.seed;
     h.startGame = true;
     h.screen = options_.screen;
+    h.framesPerSecond = 1.0 / kFrame;
     harness_ = std::make_unique<app::Harness>(h);
 }
 
@@ -295,6 +299,37 @@ bool Runner::Reaches(glm::vec2 at, const engine::Object& target) {
     for (const engine::Object* o = hits.front().object.Get(); o; o = o->Parent())
         if (o == &target) return true;
     return false;
+}
+
+std::optional<glm::vec2> Runner::TouchPoint(const engine::Object& o) {
+    const glm::vec2 centre = Centre(o);
+    if (Reaches(centre, o)) return centre;
+    const glm::vec3 at = o.transform().Position();
+    for (float lift : {0.0f, 0.3f, 0.6f, 1.0f, 1.5f}) {
+        const glm::vec2 p = ScreenOf(at + glm::vec3(0.0f, lift, 0.0f));
+        if (Reaches(p, o)) return p;
+    }
+    const glm::vec2 p = ScreenOf(glm::vec3(centre, 0.0f));
+    if (Reaches(p, o)) return p;
+    return std::nullopt;
+}
+
+std::vector<Runner::Control> Runner::Controls(engine::Object& root) {
+    std::vector<engine::Object*> pressable;
+    std::vector<engine::Button*> buttons;
+    root.GetAllInChildren(buttons);
+    for (engine::Button* b : buttons)
+        if (b->IsInteractable()) pressable.push_back(&b->object());
+    std::vector<ButtonScale*> scaled;
+    root.GetAllInChildren(scaled);
+    for (ButtonScale* b : scaled)
+        if (b->enable && b->ActiveAndEnabled()) pressable.push_back(&b->object());
+    std::vector<Control> out;
+    for (engine::Object* o : pressable) {
+        if (std::any_of(out.begin(), out.end(), [o](const Control& c) { return c.object == o; })) continue;
+        if (const auto at = TouchPoint(*o)) out.push_back({o, *at});
+    }
+    return out;
 }
 
 BaseModal* Runner::TopModal() {

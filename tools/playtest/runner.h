@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -42,7 +43,8 @@ class ErrorLog;
 
 class Runner {
 public:
-    static constexpr double kFrame = 1.0 / 60.0;
+    // The game runs at 30 frames a second here: half the cost of 60 under the sanitizers, and as fine for touches.
+    static constexpr double kFrame = 1.0 / 30.0;
     static constexpr double kBoardPatience = 120.0;  // game seconds the start-up may take
 
     explicit Runner(RunOptions options);
@@ -82,6 +84,16 @@ public:
     static glm::vec2 Centre(const engine::Object& o);
     // Whether a touch at `at` reaches `target` (or one of its children) first.
     bool Reaches(glm::vec2 at, const engine::Object& target);
+    // The pressable controls under `root` (buttons of either kind) that can be used and that a touch reaches, with
+    // the point to touch, in the order they stand.
+    struct Control {
+        engine::Object* object;
+        glm::vec2 at;
+    };
+    std::vector<Control> Controls(engine::Object& root);
+    // A point that a touch on the object reaches first: its middle on the screen, or its world point (or a little
+    // above it, where a picture stands) seen through the camera.
+    std::optional<glm::vec2> TouchPoint(const engine::Object& o);
     // The open modal on top, if any.
     BaseModal* TopModal();
 
