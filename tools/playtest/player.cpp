@@ -51,6 +51,8 @@ namespace {
 constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
 constexpr int kFreeCellsToSpawn = 2;
+constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
+constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
 constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
 constexpr double kTruckLookMinutes = 0.5;    // how often a player taps the broken truck
 constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes    // a producer is
@@ -95,6 +97,13 @@ public:
             }
             const bool acted = Turn();
             if (!acted) Idle();
+            if (run_.PlayMinutes() >= nextNote_) {
+                nextNote_ = run_.PlayMinutes() + kNoteMinutes;
+                const auto last = run_.LastActions();
+                run_.Note(fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins; last: {}",
+                                      run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                                      last.empty() ? "-" : last.back()));
+            }
             run_.CheckLog();
             if (++turns % 20 == 0) {
                 run_.Wait(1.5);
@@ -166,19 +175,24 @@ private:
 
     std::optional<glm::vec2> TouchPoint(const engine::Object& o) { return run_.TouchPoint(o); }
 
-    // Brings a world point into the middle of the screen by dragging bare ground, as a person pans.
-    bool PanTo(glm::vec3 world) {
+    // Brings a world point into the middle of the screen by dragging bare ground, as a person pans, and pinches
+    // the view out when the camera goes no further.
+    bool PanTo(glm::vec3 world, const std::string& what) {
         const glm::vec2 screen = run_.Options().screen;
         const glm::vec2 middle = screen * 0.5f;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 4; ++attempt) {
             const glm::vec2 p = run_.ScreenOf(world);
             if (run_.Visible(p, 80.0f)) return true;
             const std::optional<glm::vec2> ground = BareGround();
             if (!ground) return false;
             glm::vec2 to = *ground + (middle - p);
             to = glm::clamp(to, glm::vec2(10.0f), screen - 10.0f);
-            run_.Drag(*ground, to, "bare ground to pan", 0.4);
+            run_.Drag(*ground, to, "bare ground to bring in " + what, 0.4);
             run_.Wait(0.8);
+            if (glm::distance(run_.ScreenOf(world), p) < 5.0f) {
+                run_.Pinch(middle, 360.0f, 120.0f);
+                run_.Wait(0.8);
+            }
         }
         return run_.Visible(run_.ScreenOf(world), 40.0f);
     }
@@ -198,9 +212,14 @@ private:
     bool TapObject(const engine::Object& o, const std::string& what, bool twice = false) {
         std::optional<glm::vec2> p = TouchPoint(o);
         if (!p) {
-            if (!PanTo(o.transform().Position())) return false;
-            p = TouchPoint(o);
-            if (!p) return false;
+            // Something out of reach is left alone for a while, as a person would give up on it.
+            if (auto it = outOfReach_.find(&o); it != outOfReach_.end() && it->second > run_.PlayMinutes())
+                return false;
+            if (PanTo(o.transform().Position(), what)) p = TouchPoint(o);
+            if (!p) {
+                outOfReach_[&o] = run_.PlayMinutes() + kOutOfReachMinutes;
+                return false;
+            }
         }
         if (twice)
             run_.DoubleTap(*p, what);
@@ -422,7 +441,7 @@ private:
             auto pa = TouchPoint(a.object());
             auto pb = TouchPoint(b.object());
             if (!pa || !pb) {
-                PanTo((a.transform().Position() + b.transform().Position()) * 0.5f);
+                PanTo((a.transform().Position() + b.transform().Position()) * 0.5f, "a pair");
                 pa = TouchPoint(a.object());
                 pb = TouchPoint(b.object());
             }
@@ -511,8 +530,12 @@ private:
     bool CollectFromTown() {
         for (Factory* f : All<Factory>(World())) {
             if (!f->ReadyTooltipShown() || FreeCells() < 1) continue;
+            if (auto it = resting_.find(&f->object()); it != resting_.end() && it->second > run_.PlayMinutes())
+                continue;
             if (TapObject(f->object(), "the factory's product")) {
                 run_.Wait(0.8);
+                // A product that would not come out is left for a while.
+                if (f->ReadyTooltipShown()) resting_[&f->object()] = run_.PlayMinutes() + kOutOfReachMinutes;
                 return true;
             }
         }
@@ -649,7 +672,9 @@ private:
     int untilLevel_;
     double restartEvery_;
     double nextRestart_ = 0.0;
+    std::map<const engine::Object*, double> outOfReach_, resting_;
     double nextStoreLook_ = 0.0;
+    double nextNote_ = 0.0;
     double nextTruckLook_ = 0.0;
     double nextFactoryLook_ = 0.0;
     std::size_t factoryTurn_ = 0;

@@ -95,6 +95,7 @@ Runner::~Runner() {
 void Runner::Log(const std::string& action) {
     ++actions_;
     log_.push_back(fmt::format("{:9.1f}s {}", gameSeconds_, action));
+    if (std::getenv("VM_PLAYTEST_ACTIONS")) std::fprintf(stderr, "%s\n", log_.back().c_str());
     while (log_.size() > kKeptActions) log_.pop_front();
 }
 
