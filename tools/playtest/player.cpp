@@ -100,9 +100,11 @@ public:
             if (run_.PlayMinutes() >= nextNote_) {
                 nextNote_ = run_.PlayMinutes() + kNoteMinutes;
                 const auto last = run_.LastActions();
-                run_.Note(fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins; last: {}",
-                                      run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
-                                      last.empty() ? "-" : last.back()));
+                run_.Note(
+                    fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
+                                "last: {}",
+                                run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                                All<WalkInCustomer>(World()).size(), Items().size(), last.empty() ? "-" : last.back()));
             }
             run_.CheckLog();
             if (++turns % 20 == 0) {
