@@ -172,6 +172,12 @@ void Harness::Restart() {
     Start();
 }
 
+void Harness::Kill() {
+    app_.reset();
+    preferences_.reset();
+    Start();
+}
+
 bool Harness::Screenshot(const std::filesystem::path& png) {
     // One hidden drawing context for the whole program: contexts are costly, and textures belong to the one that
     // first drew them.

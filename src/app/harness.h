@@ -75,6 +75,9 @@ public:
     void Background(double awaySeconds);
     // Ends the run as a phone would (background, then quit) and starts a new one on the same data folder.
     void Restart();
+    // Ends the run at once, as when the phone kills the game: no trip to the background, so nothing is saved,
+    // and starts a new one on the same data folder.
+    void Kill();
     // Draws the next frame into a picture of the screen's size and writes it as a PNG. False, with the reason
     // logged, when no drawing context can be had here.
     bool Screenshot(const std::filesystem::path& png);

@@ -9,6 +9,8 @@
 
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/info_context.h"
+#include "core/modals/modal_monitor.h"
 #include "core/prefs/zr_player_prefs.h"
 #include "engine/render/gl_test_context.h"
 #include "engine/ui/event_system.h"
@@ -177,6 +179,18 @@ TEST(BoardScene, AfterARestartTheBoardIsAsItWasLeft) {
     EXPECT_EQ(run.At({1, 1, 0}), nullptr);
     EXPECT_EQ(run.At({5, 5, 0}), nullptr);
     EXPECT_EQ(run.Objects().size(), 2u);
+}
+
+TEST(BoardScene, ThePhonesBackKeyClosesTheTopModal) {
+    BoardRun run("back-key");
+    run.Open();
+    ModalMonitor& modals = *ModalMonitor::Instance();
+    modals.OpenInfoModal(InfoContext::None, "Title", "A message", "OK");
+    run.H().Advance(0.5);
+    ASSERT_TRUE(modals.IsModalOpen());
+    run.H().Back();
+    run.H().Advance(1.0);
+    EXPECT_FALSE(modals.IsModalOpen());
 }
 
 TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {

@@ -4,6 +4,7 @@
 
 #include "board/board_map.h"
 #include "core/modals/modal_layer_template.h"
+#include "core/ui/back_btn_handler.h"
 #include "scenes/board/merge_board_scene.h"
 #include "scenes/board/merge_board_scene_template.h"
 #include "scenes/object_template_table.h"
@@ -23,7 +24,7 @@ void RegisterBoardScene(engine::World& world) {
             return;
         }
         w.Instantiate([&]() -> engine::Object& { return MergeBoardSceneTemplate(w, *map); });
-        BuildModalLayer(w);
+        BuildModalLayer(w).Add<BackBtnHandler>();  // the phone's back key closes the top modal
     });
 }
 

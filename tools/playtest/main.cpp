@@ -1,0 +1,59 @@
+// vellamoor-playtest: plays the real game on a simulated clock by touches alone, as a sensible player who never
+// pays or as a monkey, checks the game's invariants as it goes, and ends with one line of JSON on its run.
+#include <cstdio>
+#include <string>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "monkey.h"
+#include "player.h"
+#include "runner.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays the game by touches on a simulated clock and checks it as it goes."};
+    playtest::RunOptions options;
+    int untilLevel = 0;
+    double restartEvery = 0.0;
+    double monkeyMinutes = 0.0;
+    std::string shots, dataDir;
+    cli.add_option("--seed", options.seed, "the seed of the game and of the player's choices");
+    cli.add_option("--until-level", untilLevel, "play as a sensible player who never pays until this level")
+        ->check(CLI::Range(2, 99));
+    cli.add_option("--restart-every", restartEvery,
+                   "quit and start again about this often (seconds of play), half of the time without a save")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--monkey", monkeyMinutes, "touch at random for this many minutes of play")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--shots", shots, "write a picture of every screen and modal met into this folder");
+    cli.add_option("--data-dir", dataDir, "keep the saved game in this folder (and start from the one there)");
+    CLI11_PARSE(cli, argc, argv);
+    if (monkeyMinutes > 0.0 && untilLevel > 0) {
+        std::fprintf(stderr, "--monkey and --until-level are two different players: choose one\n");
+        return 2;
+    }
+    if (monkeyMinutes <= 0.0 && untilLevel == 0) untilLevel = 2;
+    options.shotsDir = shots;
+    options.dataDir = dataDir;
+
+    const std::string mode = monkeyMinutes > 0.0 ? "monkey" : "player";
+    playtest::Runner run(options);
+    try {
+        if (monkeyMinutes > 0.0)
+            playtest::RunMonkey(run, monkeyMinutes);
+        else
+            playtest::RunPlayer(run, untilLevel, restartEvery);
+    } catch (const playtest::Failure& failure) {
+        std::fprintf(stderr, "playtest failed with seed %llu: %s\nlast actions:\n",
+                     static_cast<unsigned long long>(options.seed), failure.what());
+        for (const std::string& action : run.LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
+        if (!options.shotsDir.empty()) run.H().Screenshot(options.shotsDir / "failure.png");
+        nlohmann::json report = run.Report(mode, "failed");
+        report["reason"] = failure.what();
+        report["last_actions"] = run.LastActions();
+        std::printf("%s\n", report.dump().c_str());
+        return 1;
+    }
+    std::printf("%s\n", run.Report(mode, "ok").dump().c_str());
+    return 0;
+}

@@ -1,0 +1,105 @@
+#include "monkey.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include "board/touch_monitor.h"
+#include "core/modals/base_modal.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "runner.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int kActionsBetweenChecks = 25;
+constexpr double kSettleSeconds = 2.5;  // every slide, flight and punch has ended by then
+constexpr int kWayOutTries = 12;
+
+bool InputHeld() {
+    const TouchMonitor::Shared& s = TouchMonitor::State();
+    return s.isTouchPresent || s.isZooming || s.isPanActive || s.draggingItem || s.forcePanLock || s.forceZoomLock;
+}
+
+}  // namespace
+
+void FindWayOut(Runner& run) {
+    if (!run.OnBoard()) return;
+    for (int attempt = 0; attempt < kWayOutTries; ++attempt) {
+        run.Wait(1.0);
+        BaseModal* modal = run.TopModal();
+        if (!modal && !InputHeld()) return;
+        if (!modal) {
+            // A lock with no modal: a person would tap the ground and wait for it to pass.
+            run.Tap({run.Options().screen.x * 0.5f, run.Options().screen.y * 0.5f}, "the middle of the screen");
+            run.Wait(5.0);
+            continue;
+        }
+        const auto controls = run.Controls(modal->object());
+        if (attempt % 3 == 2 || controls.empty()) {
+            run.Back();
+        } else {
+            const Runner::Control& c = controls[run.Chance()() % controls.size()];
+            run.Tap(c.at, "button " + c.object->Name() + " of " + modal->object().Name());
+        }
+    }
+    if (BaseModal* modal = run.TopModal())
+        run.Fail("the modal " + modal->object().Name() + " stays open with no way out");
+    run.Fail("an input lock stays with no way out");
+}
+
+void RunMonkey(Runner& run, double minutes) {
+    run.ReachBoard();
+    auto& chance = run.Chance();
+    const glm::vec2 screen = run.Options().screen;
+    auto point = [&] {
+        return glm::vec2(std::uniform_real_distribution<float>(0.0f, screen.x)(chance),
+                         std::uniform_real_distribution<float>(0.0f, screen.y)(chance));
+    };
+    int sinceCheck = 0;
+    while (run.PlayMinutes() < minutes) {
+        const int roll = static_cast<int>(chance() % 1000);
+        if (roll < 450) {
+            run.Tap(point(), "anywhere");
+        } else if (roll < 550) {
+            run.DoubleTap(point(), "anywhere");
+        } else if (roll < 720) {
+            run.Drag(point(), point(), "anywhere", 0.1 + (chance() % 5) * 0.1);
+        } else if (roll < 760) {
+            const float from = 80.0f + static_cast<float>(chance() % 300);
+            const float to = 80.0f + static_cast<float>(chance() % 300);
+            run.Pinch(point(), from, to);
+        } else if (roll < 800) {
+            run.Back();
+        } else if (roll < 830) {
+            const double away = std::vector<double>{1.0, 20.0, 300.0, 3600.0, 8.0 * 3600.0}[chance() % 5];
+            run.Away(away, "the player leaves");
+        } else if (roll < 845) {
+            run.ClockJump(std::vector<double>{2.0, 45.0, 600.0, 86400.0}[chance() % 4]);
+        } else {
+            run.Wait(0.2 + (chance() % 30) * 0.2);
+        }
+        if (!run.OnBoard()) {
+            // The game went back to its loading screen (a reload or a lost link): let it come back.
+            run.ReachBoard();
+        }
+        run.CheckLog();
+        if (++sinceCheck >= kActionsBetweenChecks) {
+            sinceCheck = 0;
+            run.Wait(kSettleSeconds);
+            run.Check();
+        }
+    }
+    run.Wait(kSettleSeconds);
+    run.Check();
+    FindWayOut(run);
+    run.Restart(true);
+    run.Check();
+}
+
+}  // namespace playtest

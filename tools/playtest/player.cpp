@@ -1,0 +1,696 @@
+#include "player.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "board/base_merge_item.h"
+#include "board/building_data.h"
+#include "board/building_item.h"
+#include "board/chest_item.h"
+#include "board/item_data.h"
+#include "board/item_manager.h"
+#include "board/producer_item.h"
+#include "board/reward_queue.h"
+#include "board/tile_monitor.h"
+#include "board/touch_monitor.h"
+#include "core/events/event_monitor.h"
+#include "core/events/event_payloads.h"
+#include "core/events/events.h"
+#include "core/modals/base_modal.h"
+#include "core/modals/modal_monitor.h"
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "monkey.h"
+#include "orders/task_drawer_button.h"
+#include "orders/task_drawer_option.h"
+#include "orders/task_list_drawer.h"
+#include "orders/task_monitor.h"
+#include "player/user_data.h"
+#include "player/user_monitor.h"
+#include "runner.h"
+#include "scenes/board/merge_board_scene.h"
+#include "town/crops/crop_field.h"
+#include "town/customers/walk_in_customer.h"
+#include "town/factory/factory.h"
+#include "town/store/building_card.h"
+#include "town/store/building_store_tab.h"
+#include "town/store/buildings_store_modal.h"
+#include "town/truck/truck.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
+constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
+constexpr int kFreeCellsToSpawn = 2;
+constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
+constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
+constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
+constexpr double kTruckLookMinutes = 0.5;    // how often a player taps the broken truck
+constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes    // a producer is
+                                             // tapped only with this many free cells left
+
+template <class T>
+std::vector<T*> All(engine::World& world) {
+    std::vector<T*> out;
+    for (const auto& root : world.Roots()) root->GetAllInChildren(out);
+    std::erase_if(out, [](T* c) { return c->object().DestroyPending() || !c->object().ActiveInHierarchy(); });
+    return out;
+}
+
+class Player {
+public:
+    Player(Runner& run, int untilLevel, double restartEvery)
+        : run_(run), untilLevel_(untilLevel), restartEvery_(restartEvery) {}
+
+    // The guiding finger, as a new player follows it: where it points, until it hides.
+    void WatchTheFinger() {
+        EventMonitor& bus = *EventMonitor::Instance();
+        fingerShown_ = bus.Listen(events::TapPointer, [this](const EventDataTapPointer& e) {
+            finger_ = e.tapPosition;
+            fingerOffset_ = e.offset;
+            fingerTwice_ = e.isDoubleTap;
+            fingerFollowed_ = 0;
+        });
+        fingerHidden_ = bus.Listen(events::DisablePointer, [this](const EventDataDisablePointer&) { finger_ = {}; });
+    }
+
+    void Play() {
+        run_.ReachBoard();
+        WatchTheFinger();
+        NextRestart();
+        double lastProgress = run_.PlayMinutes();
+        std::int32_t lastXp = -1;
+        int turns = 0;
+        while (run_.Level() < untilLevel_) {
+            if (!run_.OnBoard()) {
+                run_.ReachBoard();
+                WatchTheFinger();
+            }
+            const bool acted = Turn();
+            if (!acted) Idle();
+            if (run_.PlayMinutes() >= nextNote_) {
+                nextNote_ = run_.PlayMinutes() + kNoteMinutes;
+                const auto last = run_.LastActions();
+                run_.Note(
+                    fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
+                                "last: {}",
+                                run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                                All<WalkInCustomer>(World()).size(), Items().size(), last.empty() ? "-" : last.back()));
+            }
+            run_.CheckLog();
+            if (++turns % 20 == 0) {
+                run_.Wait(1.5);
+                run_.Check();
+            }
+            if (run_.User()->xp != lastXp) {
+                lastXp = run_.User()->xp;
+                lastProgress = run_.PlayMinutes();
+            } else if (run_.PlayMinutes() - lastProgress > kStuckMinutes) {
+                run_.Fail(fmt::format("stuck: no XP gained in {:.0f} minutes of play at level {}", kStuckMinutes,
+                                      run_.Level()));
+            }
+            if (restartEvery_ > 0.0 && run_.PlayMinutes() * 60.0 >= nextRestart_) {
+                const bool save = run_.Chance()() % 2 == 0;
+                run_.Restart(save);
+                WatchTheFinger();
+                run_.Check();
+                NextRestart();
+            }
+        }
+        run_.Wait(3.0);
+        run_.Check();
+        FindWayOut(run_);
+    }
+
+private:
+    void NextRestart() {
+        if (restartEvery_ <= 0.0) return;
+        std::uniform_real_distribution<double> around(0.2 * restartEvery_, 1.8 * restartEvery_);
+        nextRestart_ = run_.PlayMinutes() * 60.0 + around(run_.Chance());
+    }
+
+    UserData& User() { return *run_.User(); }
+    ItemManager& Registry() { return *ItemManager::Instance(); }
+    engine::World& World() { return run_.World(); }
+    MergeBoardScene* Scene() {
+        auto scenes = All<MergeBoardScene>(World());
+        return scenes.empty() ? nullptr : scenes.front();
+    }
+
+    // One thing a player would do next; false when there is nothing to do but wait.
+    bool Turn() {
+        if (HandleModal()) return true;
+        if (FollowTheFinger()) return true;
+        if (DeliverToCustomer()) return true;
+        if (DeliverFromDrawer()) return true;
+        if (CollectFromTown()) return true;
+        if (TakeReward()) return true;
+        if (Merge()) return true;
+        if (OpenChest()) return true;
+        if (OpenArea()) return true;
+        if (Build()) return true;
+        if (RepairTruck()) return true;
+        if (RunFactory()) return true;
+        if (TapProducer()) return true;
+        return false;
+    }
+
+    void Idle() {
+        failedMerges_.clear();
+        if (User().energy <= 0) {
+            // Nothing to do without energy: come back when some has refilled.
+            const double refill = std::max(1, User().defaultRefillTime) * 20.0;
+            run_.Away(refill, "waiting for energy");
+            return;
+        }
+        run_.Wait(kIdleWait);
+    }
+
+    std::optional<glm::vec2> TouchPoint(const engine::Object& o) { return run_.TouchPoint(o); }
+
+    // Brings a world point into the middle of the screen by dragging bare ground, as a person pans, and pinches
+    // the view out when the camera goes no further.
+    bool PanTo(glm::vec3 world, const std::string& what) {
+        const glm::vec2 screen = run_.Options().screen;
+        const glm::vec2 middle = screen * 0.5f;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const glm::vec2 p = run_.ScreenOf(world);
+            if (run_.Visible(p, 80.0f)) return true;
+            const std::optional<glm::vec2> ground = BareGround();
+            if (!ground) return false;
+            glm::vec2 to = *ground + (middle - p);
+            to = glm::clamp(to, glm::vec2(10.0f), screen - 10.0f);
+            run_.Drag(*ground, to, "bare ground to bring in " + what, 0.4);
+            run_.Wait(0.8);
+            if (glm::distance(run_.ScreenOf(world), p) < 5.0f) {
+                run_.Pinch(middle, 360.0f, 120.0f);
+                run_.Wait(0.8);
+            }
+        }
+        return run_.Visible(run_.ScreenOf(world), 40.0f);
+    }
+
+    std::optional<glm::vec2> BareGround() {
+        const auto& touches = World().GetSystem<engine::EventSystem>();
+        const glm::vec2 screen = run_.Options().screen;
+        for (float dy = 0.0f; dy < screen.y * 0.35f; dy += 30.0f)
+            for (float sy : {1.0f, -1.0f})
+                for (float fx : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+                    const glm::vec2 p{screen.x * fx, screen.y * 0.5f + sy * dy};
+                    if (run_.Visible(p, 60.0f) && touches.RaycastAll(p).empty()) return p;
+                }
+        return std::nullopt;
+    }
+
+    bool TapObject(const engine::Object& o, const std::string& what, bool twice = false) {
+        std::optional<glm::vec2> p = TouchPoint(o);
+        if (!p) {
+            // Something out of reach is left alone for a while, as a person would give up on it.
+            if (auto it = outOfReach_.find(&o); it != outOfReach_.end() && it->second > run_.PlayMinutes())
+                return false;
+            if (PanTo(o.transform().Position(), what)) p = TouchPoint(o);
+            if (!p) {
+                outOfReach_[&o] = run_.PlayMinutes() + kOutOfReachMinutes;
+                return false;
+            }
+        }
+        if (twice)
+            run_.DoubleTap(*p, what);
+        else
+            run_.Tap(*p, what);
+        return true;
+    }
+
+    // A control under `root` whose name is one of `names`, that a touch reaches.
+    bool TapButton(engine::Object& root, std::initializer_list<std::string_view> names, const std::string& what) {
+        const auto controls = run_.Controls(root);
+        for (std::string_view name : names)
+            for (const Runner::Control& c : controls)
+                if (c.object->Name() == name) {
+                    run_.Tap(c.at, what);
+                    return true;
+                }
+        return false;
+    }
+
+    bool FollowTheFinger() {
+        engine::Transform* target = finger_.Get();
+        if (!target || fingerFollowed_ >= 4) return false;
+        ++fingerFollowed_;
+        const engine::Object& o = target->object();
+        std::optional<glm::vec2> p = TouchPoint(o);
+        const glm::vec2 world = run_.ScreenOf(target->Position() + fingerOffset_);
+        if (!p && run_.Visible(world)) p = world;
+        if (!p) return false;
+        if (fingerTwice_)
+            run_.DoubleTap(*p, "where the finger points, " + o.Name());
+        else
+            run_.Tap(*p, "where the finger points, " + o.Name());
+        run_.Wait(0.8);
+        return true;
+    }
+
+    // ---- Modals ----
+
+    bool HandleModal() {
+        BaseModal* modal = run_.TopModal();
+        if (!modal) {
+            sameModalTurns_ = 0;
+            return false;
+        }
+        const std::string name = modal->object().Name();
+        if (name == lastModal_)
+            ++sameModalTurns_;
+        else
+            sameModalTurns_ = 0;
+        lastModal_ = name;
+        if (sameModalTurns_ > 12) FindWayOut(run_);
+        // A modal a sensible player goes on from with its one button, or leaves: it pays nothing and buys nothing.
+        std::vector<std::pair<engine::Object*, glm::vec2>> reachable;
+        for (const Runner::Control& c : run_.Controls(modal->object())) reachable.emplace_back(c.object, c.at);
+        auto named = [&](std::initializer_list<std::string_view> names) -> std::optional<glm::vec2> {
+            for (std::string_view n : names)
+                for (const auto& [b, p] : reachable) {
+                    std::string lower = b->Name();
+                    std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+                    if (lower.find(n) != std::string::npos) return p;
+                }
+            return std::nullopt;
+        };
+        const bool goOn = name.find("LevelUp") != std::string::npos || name.find("Captions") != std::string::npos ||
+                          name.find("Cutscene") != std::string::npos || name.find("Info") != std::string::npos ||
+                          name.find("Success") != std::string::npos;
+        if (goOn) {
+            if (const auto p = named({"claim", "collect", "continue", "next", "ok", "skip", "close"})) {
+                run_.Tap(*p, "the way on in " + name);
+            } else if (!reachable.empty()) {
+                run_.Tap(reachable.front().second, "a button of " + name);
+            } else {
+                run_.Tap(glm::vec2(run_.Options().screen) * 0.5f, "the middle of " + name);
+            }
+        } else if (const auto p = named({"close", "cancel", "no", "later"})) {
+            run_.Tap(*p, "the way out of " + name);
+        } else {
+            run_.Back();
+        }
+        run_.Wait(0.8);
+        return true;
+    }
+
+    // ---- Orders ----
+
+    std::map<std::string, int> Needed(const std::vector<std::string>& ids) {
+        std::map<std::string, int> need;
+        for (const std::string& id : ids) ++need[id];
+        return need;
+    }
+    bool OnBoardNow(const std::map<std::string, int>& need) {
+        for (const auto& [id, n] : need)
+            if (Registry().GetItemCount(id) < n) return false;
+        return !need.empty();
+    }
+
+    bool DeliverToCustomer() {
+        for (WalkInCustomer* c : All<WalkInCustomer>(World())) {
+            if (!c->allowTap || c->Leaving() || c->countByItemID.empty()) continue;
+            std::map<std::string, int> need(c->countByItemID.begin(), c->countByItemID.end());
+            if (!OnBoardNow(need)) continue;
+            if (!c->MenuOpen() && !TapObject(c->object(), "customer " + c->character)) continue;
+            run_.Wait(0.5);
+            if (!TapButton(c->object(), {"Deliver"}, "Deliver for " + c->character)) continue;
+            run_.Wait(2.5);
+            return true;
+        }
+        return false;
+    }
+
+    bool DeliverFromDrawer() {
+        MergeBoardScene* scene = Scene();
+        if (!scene || !scene->truckButton || !scene->truckButton->ActiveInHierarchy()) return false;
+        TaskMonitor& tasks = *TaskMonitor::Instance();
+        bool any = false;
+        for (const TaskID& key : User().activeTasks)
+            if (!tasks.IsAssignedToCustomers(key) && OnBoardNow(Needed(tasks.GetRequiredItemsForTaskID(key))))
+                any = true;
+        if (!any || !(User().deliveringTask == TaskID{})) return false;
+        TaskDrawerButton* button = scene->truckButton->Get<TaskDrawerButton>();
+        if (!button) return false;
+        const auto open = TouchPoint(*scene->truckButton.Get());
+        if (!open) return false;
+        run_.Tap(*open, "the truck button");
+        run_.Wait(0.8);
+        bool delivered = false;
+        if (TaskListDrawer* drawer = button->taskListDrawer.Get()) {
+            for (TaskDrawerOption* card : drawer->Cards()) {
+                if (!card->button || card->button->grey) continue;
+                if (!OnBoardNow(Needed(tasks.GetRequiredItemsForTaskID(card->taskID)))) continue;
+                if (const auto p = TouchPoint(card->button->object())) {
+                    run_.Tap(*p, "the order card of " + TaskMonitor::GetTaskIDString(card->taskID));
+                    delivered = true;
+                    run_.Wait(1.5);
+                    break;
+                }
+            }
+        }
+        if (const auto close = TouchPoint(*scene->truckButton.Get())) run_.Tap(*close, "the truck button");
+        run_.Wait(0.8);
+        return delivered;
+    }
+
+    // Every item the active orders and the customers ask for, as counts.
+    std::map<std::string, int> Wanted() {
+        std::map<std::string, int> want;
+        TaskMonitor& tasks = *TaskMonitor::Instance();
+        for (const std::string& id : tasks.GetAllRequiredItemsForActiveTasks()) ++want[id];
+        for (const std::string& id : tasks.GetAllRequiredItemsForActiveAuxTasks()) ++want[id];
+        return want;
+    }
+
+    // ---- The board ----
+
+    std::vector<std::shared_ptr<ItemData>> Items() {
+        std::vector<std::shared_ptr<ItemData>> out;
+        for (const auto& [cell, item] : User().tileData)
+            if (item && item->mergeItem && !item->mergeItem->object().DestroyPending()) out.push_back(item);
+        return out;
+    }
+
+    int FreeCells() {
+        std::vector<Cell> free;
+        for (const auto& [cell, item] : User().tileData) {
+            if (!TileMonitor::Instance()->GetNearestEmptyTiles(cell, free, 12)) continue;
+            break;
+        }
+        return static_cast<int>(free.size());
+    }
+
+    bool Merge() {
+        const std::map<std::string, int> want = Wanted();
+        // Which families the orders lead to, and how far up.
+        std::map<ItemFamily, int> wantedLevel;
+        for (const auto& [id, n] : want) {
+            const ItemFamily f = ItemManager::GetFamily(id);
+            wantedLevel[f] = std::max(wantedLevel[f], ItemManager::GetOrderInChain(id));
+        }
+        std::map<std::string, std::vector<std::shared_ptr<ItemData>>> free, boxed;
+        for (const auto& item : Items()) {
+            if (item->lockedLevel == LockLevel::None) {
+                free[item->itemID].push_back(item);
+            } else if (item->lockedLevel == LockLevel::Locked && item->lockedItemID) {
+                boxed[*item->lockedItemID].push_back(item);
+            }
+        }
+        struct Pair {
+            std::shared_ptr<ItemData> from, to;
+            int score;
+        };
+        std::vector<Pair> pairs;
+        for (const auto& [id, list] : free) {
+            const ItemType type = Registry().GetItemType(id);
+            if (type == ItemType::Chest || type == ItemType::DuplicateBubbleItem) continue;
+            const ItemFamily family = ItemManager::GetFamily(id);
+            const int level = ItemManager::GetOrderInChain(id);
+            if (level >= Registry().GetChainLength(family)) continue;
+            // Keep what an order asks for as it is.
+            const int keep = want.contains(id) ? want.at(id) : 0;
+            const int spare = static_cast<int>(list.size()) - keep;
+            int score = 1;
+            if (wantedLevel.contains(family) && level < wantedLevel.at(family)) score = 10;
+            if (type == ItemType::ProducerSpawner) score = 5;
+            if (boxed.contains(id) && spare >= 1) pairs.push_back({list.front(), boxed.at(id).front(), score + 2});
+            if (spare >= 2) {
+                const auto& a = list[static_cast<std::size_t>(keep)];
+                const auto& b = list[static_cast<std::size_t>(keep) + 1];
+                pairs.push_back({a, b, score});
+            }
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.score > b.score; });
+        for (const Pair& pair : pairs) {
+            if (failedMerges_.contains(pair.from->itemID + ">" + std::to_string(pair.to->mergeItem->cellPosition.x) +
+                                       "," + std::to_string(pair.to->mergeItem->cellPosition.y)))
+                continue;
+            BaseMergeItem& a = *pair.from->mergeItem.Get();
+            BaseMergeItem& b = *pair.to->mergeItem.Get();
+            auto pa = TouchPoint(a.object());
+            auto pb = TouchPoint(b.object());
+            if (!pa || !pb) {
+                PanTo((a.transform().Position() + b.transform().Position()) * 0.5f, "a pair");
+                pa = TouchPoint(a.object());
+                pb = TouchPoint(b.object());
+            }
+            const std::string key =
+                pair.from->itemID + ">" + std::to_string(b.cellPosition.x) + "," + std::to_string(b.cellPosition.y);
+            if (!pa || !pb) {
+                failedMerges_.insert(key);
+                continue;
+            }
+            const std::int32_t before = Registry().GetItemCount(pair.from->itemID);
+            run_.Drag(*pa, *pb, "merge " + pair.from->itemID, 0.3);
+            run_.Wait(0.8);
+            if (Registry().GetItemCount(pair.from->itemID) >= before) failedMerges_.insert(key);
+            return true;
+        }
+        return false;
+    }
+
+    bool TapProducer() {
+        if (User().energy <= 0 || FreeCells() < kFreeCellsToSpawn) return false;
+        const std::map<std::string, int> want = Wanted();
+        std::vector<BaseProducerSpawner*> producers;
+        for (const auto& item : Items())
+            if (item->lockedLevel == LockLevel::None)
+                if (auto* p = dynamic_cast<BaseProducerSpawner*>(item->mergeItem.Get())) producers.push_back(p);
+        if (producers.empty()) return false;
+        // The producer whose family the orders ask for, else any, taking turns.
+        BaseProducerSpawner* chosen = producers[producerTurn_++ % producers.size()];
+        for (BaseProducerSpawner* p : producers) {
+            const auto child = Registry().GetChildFamily(p->itemData->family);
+            for (const auto& [id, n] : want)
+                if (ItemManager::GetFamily(id) == child) chosen = p;
+        }
+        const std::int32_t energy = User().energy;
+        if (!TapObject(chosen->object(), "producer " + chosen->itemData->itemID, true)) return false;
+        run_.Wait(0.6);
+        if (User().energy == energy) {
+            // It held back (an order's item is there already) or was busy: try another next time.
+            ++producerTurn_;
+            return ++producerMisses_ % 4 != 0;
+        }
+        return true;
+    }
+
+    bool OpenChest() {
+        for (const auto& item : Items()) {
+            auto* chest = dynamic_cast<BaseChestItem*>(item->mergeItem.Get());
+            if (!chest || item->lockedLevel != LockLevel::None || chest->spent) continue;
+            if (chest->IsChestIdle()) {
+                if (FreeCells() < 1) continue;
+                return TapObject(chest->object(), "the ready chest " + item->itemID, true);
+            }
+            if (chest->opened) continue;
+            if (!chest->isPopupOpen) {
+                if (!TapObject(chest->object(), "the chest " + item->itemID)) continue;
+                run_.Wait(0.5);
+            }
+            if (chest->openChestPopup &&
+                TapButton(*chest->openChestPopup.Get(), {"Open", "OpenButton"}, "Open on the chest " + item->itemID)) {
+                run_.Wait(0.5);
+                return true;
+            }
+            if (chest->openChestPopup)
+                for (const Runner::Control& c : run_.Controls(*chest->openChestPopup.Get())) {
+                    run_.Tap(c.at, "button " + c.object->Name() + " of the chest");
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    bool TakeReward() {
+        if (User().rewardQueueItemIDs.empty() || FreeCells() < 1) return false;
+        for (RewardQueue* q : All<RewardQueue>(World())) {
+            if (!q->content || !q->content->ActiveInHierarchy()) continue;
+            const std::size_t before = User().rewardQueueItemIDs.size();
+            if (!TapObject(*q->content.Get(), "the reward queue")) continue;
+            run_.Wait(0.6);
+            return User().rewardQueueItemIDs.size() < before;
+        }
+        return false;
+    }
+
+    // ---- The town ----
+
+    bool CollectFromTown() {
+        for (Factory* f : All<Factory>(World())) {
+            if (!f->ReadyTooltipShown() || FreeCells() < 1) continue;
+            if (auto it = resting_.find(&f->object()); it != resting_.end() && it->second > run_.PlayMinutes())
+                continue;
+            if (TapObject(f->object(), "the factory's product")) {
+                run_.Wait(0.8);
+                // A product that would not come out is left for a while.
+                if (f->ReadyTooltipShown()) resting_[&f->object()] = run_.PlayMinutes() + kOutOfReachMinutes;
+                return true;
+            }
+        }
+        for (CropField* c : All<CropField>(World())) {
+            if (!c->exists || c->UnderConstruction() || !c->Ripe() || FreeCells() < 1) continue;
+            if (TapObject(c->object(), "the ripe field")) {
+                run_.Wait(0.8);
+                return true;
+            }
+        }
+        for (BuildingItem* b : All<BuildingItem>(World())) {
+            if (!b->exists || !b->WaitingToInstall()) continue;
+            if (TapObject(b->object(), "the finished building")) {
+                run_.Wait(1.0);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static int Price(const engine::Label* label) {
+        if (!label) return -1;
+        std::string digits;
+        for (char c : label->text)
+            if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+        return digits.empty() || digits.size() > 9 ? -1 : std::stoi(digits);
+    }
+
+    // Looks in the building store now and then, and builds the first building the coins pay for.
+    bool Build() {
+        if (run_.PlayMinutes() < nextStoreLook_) return false;
+        nextStoreLook_ = run_.PlayMinutes() + kStoreLookMinutes;
+        MergeBoardScene* scene = Scene();
+        if (!scene || !scene->storeButton || !scene->storeButton->ActiveInHierarchy()) return false;
+        if (!TapObject(*scene->storeButton.Get(), "the store button")) return false;
+        run_.Wait(1.0);
+        auto* store = dynamic_cast<BuildingsStoreModal*>(run_.TopModal());
+        if (!store) return true;
+        for (std::int32_t section : store->orderOfTabs) {
+            if (auto tab = store->tabsBySectionID.find(section); tab != store->tabsBySectionID.end() && tab->second) {
+                if (const auto p = TouchPoint(tab->second->object())) {
+                    run_.Tap(*p, fmt::format("the store's tab {}", section));
+                    run_.Wait(0.6);
+                }
+            }
+            for (const auto& [id, handle] : store->cardByBuildingIDBySectionID[section]) {
+                BuildingCard* card = handle.Get();
+                if (!card || !card->object().ActiveInHierarchy() || card->constructed >= card->maxAvailable) continue;
+                if (card->lockedMsg && card->lockedMsg->object().ActiveInHierarchy()) continue;
+                const int price = Price(card->constructionCost.Get());
+                if (price < 0 || price > User().coins || !card->constructButton) continue;
+                const auto p = TouchPoint(*card->constructButton.Get());
+                if (!p) continue;
+                const std::string name = card->buildingName ? card->buildingName->text : "a building";
+                run_.Tap(*p, "build " + name);
+                run_.Wait(1.5);
+                if (scene->editModeConfirmBtn && scene->editModeConfirmBtn->ActiveInHierarchy()) {
+                    TapObject(*scene->editModeConfirmBtn.Get(), "confirm the place of " + name);
+                    run_.Wait(1.5);
+                    return true;
+                }
+            }
+        }
+        if (dynamic_cast<BuildingsStoreModal*>(run_.TopModal())) run_.Back();
+        run_.Wait(0.8);
+        return true;
+    }
+
+    // From its level on, the broken truck is tapped for its repair and, once the repair is done, for its unlock.
+    bool RepairTruck() {
+        if (User().truckUnlocked || run_.Level() < MergeBoardScene::State().truckUnlockLevel) return false;
+        if (run_.PlayMinutes() < nextTruckLook_) return false;
+        nextTruckLook_ = run_.PlayMinutes() + kTruckLookMinutes;
+        for (Truck* truck : All<Truck>(World())) {
+            if (TapObject(truck->object(), "the truck")) {
+                run_.Wait(1.0);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Now and then a factory's recipe modal: collect what its slots have made and make what the board allows.
+    bool RunFactory() {
+        if (run_.PlayMinutes() < nextFactoryLook_) return false;
+        nextFactoryLook_ = run_.PlayMinutes() + kFactoryLookMinutes;
+        auto factories = All<Factory>(World());
+        std::erase_if(factories, [](Factory* f) {
+            return !f->exists || f->UnderConstruction() || f->WaitingToInstall() || f->Locked() ||
+                   f->ReadyTooltipShown();
+        });
+        if (factories.empty()) return false;
+        Factory& factory = *factories[factoryTurn_++ % factories.size()];
+        if (!factory.SkipPopupOpen()) {
+            if (!TapObject(factory.object(), "a factory")) return false;
+            run_.Wait(0.6);
+        }
+        if (!TapButton(factory.object(), {"Recipe"}, "the factory's recipes")) return true;
+        run_.Wait(1.2);
+        BaseModal* modal = run_.TopModal();
+        if (!modal) return true;
+        for (int i = 0; i < 3; ++i) {
+            if (!TapButton(modal->object(), {"Collect"}, "Collect in the recipe modal")) break;
+            run_.Wait(1.0);
+        }
+        if (TapButton(modal->object(), {"Make"}, "Make in the recipe modal")) run_.Wait(1.0);
+        if (run_.TopModal() == modal) run_.Back();
+        run_.Wait(1.0);
+        return true;
+    }
+
+    bool OpenArea() {
+        if (User().areasReadyToUnlock.empty()) return false;
+        MergeBoardScene* scene = Scene();
+        if (!scene) return false;
+        for (std::int32_t area : User().areasReadyToUnlock) {
+            if (area < 0 || static_cast<std::size_t>(area) >= scene->lockedTilemaps.size()) continue;
+            engine::Object* clouds = scene->lockedTilemaps[static_cast<std::size_t>(area)].Get();
+            if (!clouds || !clouds->ActiveInHierarchy()) continue;
+            if (TapObject(*clouds, fmt::format("the clouds over area {}", area))) {
+                run_.Wait(1.5);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Runner& run_;
+    engine::Connection fingerShown_, fingerHidden_;
+    engine::Handle<engine::Transform> finger_;
+    glm::vec3 fingerOffset_{0.0f};
+    bool fingerTwice_ = false;
+    int fingerFollowed_ = 0;
+    int untilLevel_;
+    double restartEvery_;
+    double nextRestart_ = 0.0;
+    std::map<const engine::Object*, double> outOfReach_, resting_;
+    double nextStoreLook_ = 0.0;
+    double nextNote_ = 0.0;
+    double nextTruckLook_ = 0.0;
+    double nextFactoryLook_ = 0.0;
+    std::size_t factoryTurn_ = 0;
+    std::string lastModal_;
+    int sameModalTurns_ = 0;
+    std::size_t producerTurn_ = 0;
+    int producerMisses_ = 0;
+    std::set<std::string> failedMerges_;
+};
+
+}  // namespace
+
+void RunPlayer(Runner& run, int untilLevel, double restartEvery) {
+    Player(run, untilLevel, restartEvery).Play();
+}
+
+}  // namespace playtest
