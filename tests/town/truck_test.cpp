@@ -3,6 +3,7 @@
 // back while a second one is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/events/event_monitor.h"
@@ -118,6 +119,115 @@ TEST(DeliveryTruck, DrivesADeliveryOffAndBackWhileASecondIsRefused) {
     run.TapDeliver(*run.CardOf(kPadlock));
     EXPECT_EQ(run.IdAt({1, 0, 0}), "");
     EXPECT_EQ(run.User().deliveringTask, kPadlock);
+}
+
+// A restart at each stage of a delivery: the order stays paid once, its items stay gone, the truck comes home on
+// time and the next order goes out.
+TEST(DeliveryTruck, ARestartAtEachStageOfADeliveryLosesAndRepeatsNothing) {
+    const struct {
+        const char* name;
+        double after;  // seconds after the tap on Deliver
+    } stages[] = {{"loading", 0.5}, {"driving-off", 3.0}, {"coming-back", 6.0}, {"home", 9.0}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        RestorationRun run(std::string("restart-") + stage.name);
+        run.User().activeTasks = {kCheese, kPadlock};
+        run.Put({0, 0, 0}, "37-4");
+        run.Put({1, 0, 0}, "53-4");
+        run.Put({2, 0, 0}, "53-2");
+        run.Open();
+        run.OpenDrawer();
+        const std::int64_t paid = run.User().coins + TaskMonitor::Instance()->GetCoinsRewardForTask(kCheese);
+        run.TapDeliver(*run.CardOf(kCheese));
+        run.H().Advance(stage.after);
+
+        run.Restart();
+        RaiseCount back(events::DeliveryComplete);
+        run.OpenSaved();
+        const auto& completed = run.User().completedTasks;
+        EXPECT_EQ(run.User().coins, paid);
+        EXPECT_EQ(run.IdAt({0, 0, 0}), "");
+        EXPECT_EQ(std::count(completed.begin(), completed.end(), kCheese), 1);
+        const auto& active = run.User().activeTasks;
+        EXPECT_EQ(std::count(active.begin(), active.end(), kCheese), 0);
+
+        // The truck comes home when the booked trip ends, and the next order can go.
+        run.H().Advance(std::max(0.0, 7.3 - stage.after) + 0.3);
+        EXPECT_EQ(back.count, stage.after < 7.3 ? 1 : 0);
+        EXPECT_EQ(run.User().deliveringTask, TaskID{});
+        EXPECT_LT(
+            glm::distance(run.TheTruck().truckAnim->transform().Position(), run.TheTruck().positions[0]->Position()),
+            0.01f);
+        run.OpenDrawer();
+        ASSERT_NE(run.CardOf(kPadlock), nullptr);
+        run.TapDeliver(*run.CardOf(kPadlock));
+        EXPECT_EQ(run.IdAt({1, 0, 0}), "");
+        EXPECT_EQ(run.User().deliveringTask, kPadlock);
+        EXPECT_EQ(run.User().coins, paid + TaskMonitor::Instance()->GetCoinsRewardForTask(kPadlock));
+    }
+}
+
+// A restart at each stage of the truck's own repair: nothing done is undone, and taps finish the unlock.
+TEST(DeliveryTruck, ARestartAtEachStageOfItsRepairGoesOnFromThere) {
+    enum Stage { kDust, kRepairing, kRepaired, kUnlockShow };
+    const struct {
+        const char* name;
+        Stage stage;
+    } stages[] = {{"dust", kDust}, {"repairing", kRepairing}, {"repaired", kRepaired}, {"unlock-show", kUnlockShow}};
+    const auto pointTheFinger = [](RestorationRun& run) {
+        EventDataBool intro;
+        intro.value = true;
+        EventMonitor::Instance()->TriggerEvent(events::StartUnlockingTruck, intro);
+        run.CloseModals();
+        run.H().Advance(1.0);
+    };
+    for (const auto& c : stages) {
+        SCOPED_TRACE(c.name);
+        RestorationRun run(std::string("repair-") + c.name, 4, false);
+        run.User().activeTasks = {kCheese};
+        run.Open();
+        pointTheFinger(run);
+        run.TapTruck();  // the repair starts with 2 s of dust
+        run.H().Advance(c.stage == kDust ? 1.0 : 10.0);
+        if (c.stage >= kRepaired) run.H().Advance(20.0);
+        if (c.stage == kUnlockShow) {
+            run.TapTruck();
+            run.H().Advance(2.0);
+        }
+
+        run.Restart();
+        run.OpenSaved();
+        run.H().Advance(0.5);
+        Truck& truck = run.TheTruck();
+        switch (c.stage) {
+            case kDust:  // the tap was not yet booked: the finger comes back and a tap starts the repair again
+                EXPECT_EQ(truck.buildTimeLeft, 0.0f);
+                EXPECT_FALSE(Active(truck.bounchingArrow));
+                run.H().Advance(1.0);
+                run.CloseModals();
+                run.H().Advance(1.0);
+                ASSERT_TRUE(TutorialState::Get().Step(TutorialID::truckRepair));
+                run.TapTruck();
+                run.H().Advance(27.5);
+                break;
+            case kRepairing:
+                EXPECT_NEAR(truck.buildTimeLeft, 15.0f, 1.0f);
+                run.H().Advance(16.0);
+                break;
+            default: break;
+        }
+        if (!run.User().truckUnlocked) {
+            ASSERT_TRUE(Active(truck.bounchingArrow));
+            run.TapTruck();
+            run.H().Advance(0.5);
+        }
+        EXPECT_TRUE(run.User().truckUnlocked);
+        run.H().Advance(12.0);
+        EXPECT_TRUE(Working(truck));
+        RaiseCount drawer(events::OnclickBulletin);
+        run.TapTruck();
+        EXPECT_EQ(drawer.count, 1);
+    }
 }
 
 struct Resume {

@@ -6,6 +6,7 @@
 
 #include "board/base_merge_item.h"
 #include "board/board_templates.h"
+#include "board/building_item.h"
 #include "board/pan_lock.h"
 #include "board/touch_monitor.h"
 #include "core/theme/theme.h"
@@ -129,6 +130,17 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     engine::Object& buildings = world.CreateObject("Buildings", &mapRoot);
     buildings.SetTag("Buildings");
+    // The houses of the old town that stand for good: each sets itself up from its kind when the scene starts.
+    for (const MapDummyHouse& h : map.dummyHouses) {
+        engine::Object& house = BuildingItemTemplate(world);
+        house.SetName("OldHouse");
+        house.SetParent(&buildings, false);
+        BuildingItem& item = *house.Get<BuildingItem>();
+        item.houseType = HouseType::Dummy;
+        item.dummySectionID = h.sectionID;
+        item.dummyBuildingID = h.buildingID;
+        item.buildingCellPosition = h.cell;
+    }
     engine::Object& items = world.CreateObject("Items", &mapRoot);
 
     engine::Object& marker = world.CreateObject("Selection", &items);
