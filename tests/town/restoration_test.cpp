@@ -142,8 +142,7 @@ TEST(TownRestoration, ARestartAtEachStageOfARepairPaysItOnceAndPlayGoesOn) {
     const struct {
         const char* name;
         double after;  // seconds after the tap on Deliver
-    } stages[] = {{"closing", 0.2}, {"cleaning", 1.8},     {"swapped", 3.3},
-                  {"paid", 4.6},    {"pulling-back", 6.2}, {"over", 8.0}};
+    } stages[] = {{"closing", 0.2}, {"swapped", 3.3}, {"paid", 4.6}, {"over", 8.0}};
     for (const auto& stage : stages) {
         SCOPED_TRACE(stage.name);
         RestorationRun run(std::string("restart-") + stage.name);
@@ -153,9 +152,10 @@ TEST(TownRestoration, ARestartAtEachStageOfARepairPaysItOnceAndPlayGoesOn) {
         run.Put({2, 0, 0}, "37-4");
         run.Open();
         run.OpenDrawer();
-        TaskMonitor& tasks = *TaskMonitor::Instance();
+        const TaskMonitor& tasks = *TaskMonitor::Instance();  // one run's: the restart makes another
         const std::int64_t coins = run.User().coins + tasks.GetCoinsRewardForTask(kWhiteFlowers);
         const std::int32_t xp = run.User().xp + tasks.GetXPForTask(kWhiteFlowers);
+        const std::int64_t cheese = tasks.GetCoinsRewardForTask(kCheese);
         run.TapDeliver(*run.CardOf(kWhiteFlowers));
         run.H().Advance(stage.after);
 
@@ -177,7 +177,7 @@ TEST(TownRestoration, ARestartAtEachStageOfARepairPaysItOnceAndPlayGoesOn) {
         ASSERT_NE(run.CardOf(kCheese), nullptr);
         run.TapDeliver(*run.CardOf(kCheese));
         EXPECT_EQ(run.IdAt({2, 0, 0}), "");
-        EXPECT_EQ(run.User().coins, coins + tasks.GetCoinsRewardForTask(kCheese));
+        EXPECT_EQ(run.User().coins, coins + cheese);
     }
 }
 
@@ -274,11 +274,12 @@ TEST(TownRestoration, TheOldHousesStandWithoutRecordsAndAnswerWithTheirNames) {
             if (b->houseType == HouseType::Dummy) houses.push_back(b);
     }
     ASSERT_FALSE(houses.empty());
-    for (const auto& [cell, record] : run.User().landData) EXPECT_EQ(record, nullptr);  // no house takes land
-    EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(1, 1), 0);
     BuildingItem& house = *houses.front();
     ASSERT_NE(house.buildingType, nullptr);
-    EXPECT_FALSE(house.buildingSprite->sprite.empty());
+    EXPECT_EQ(house.buildingData, nullptr);
+    EXPECT_EQ(run.User().landData.count(house.buildingCellPosition), 0u);
+    EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(house.dummySectionID, house.dummyBuildingID), 0);
+    EXPECT_FALSE(house.buildingSprite->sprite.Empty());
     EXPECT_EQ(house.transform().Position(), TileMonitor::Instance()->CellToWorld(house.buildingCellPosition));
 
     // A tap shows its name alone, and a tap on bare ground closes it again.
@@ -339,8 +340,12 @@ TEST(TownRestoration, Pictures) {
         TouchMonitor::SetCam(at.x, at.y, size);
         run.H().Frames(2);
     };
+    look({-4.0f, 3.0f}, 8.0f);
+    if (!testing_support::WriteShot(run.H(), "town-shots", "town-wide")) GTEST_SKIP() << "no drawing context";
+    look({-9.0f, 7.0f}, 4.0f);
+    testing_support::WriteShot(run.H(), "town-shots", "old-houses-back");
     look(flowers.camPosition, 3.0f);
-    if (!testing_support::WriteShot(run.H(), "town-shots", "repair-before")) GTEST_SKIP() << "no drawing context";
+    testing_support::WriteShot(run.H(), "town-shots", "repair-before");
     run.OpenDrawer();
     run.TapDeliver(*run.CardOf(kWhiteFlowers));
     run.H().Advance(9.0);

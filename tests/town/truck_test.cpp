@@ -152,7 +152,9 @@ TEST(DeliveryTruck, ARestartAtEachStageOfADeliveryLosesAndRepeatsNothing) {
         EXPECT_EQ(std::count(active.begin(), active.end(), kCheese), 0);
 
         // The truck comes home when the booked trip ends, and the next order can go.
-        run.H().Advance(std::max(0.0, 7.3 - stage.after) + 0.3);
+        // A trip under way at a start ends when booked, and takes at least the 3 s drive home.
+        const double left = 7.3 - stage.after;
+        run.H().Advance((left > 0.0 ? std::max(left, 3.0) : 0.0) + 0.3);
         EXPECT_EQ(back.count, stage.after < 7.3 ? 1 : 0);
         EXPECT_EQ(run.User().deliveringTask, TaskID{});
         EXPECT_LT(
@@ -211,8 +213,8 @@ TEST(DeliveryTruck, ARestartAtEachStageOfItsRepairGoesOnFromThere) {
                 run.H().Advance(27.5);
                 break;
             case kRepairing:
-                EXPECT_NEAR(truck.buildTimeLeft, 15.0f, 1.0f);
-                run.H().Advance(16.0);
+                EXPECT_NEAR(truck.buildTimeLeft, 16.5f, 1.0f);  // 2 s of dust and 8 s of the repair were done
+                run.H().Advance(17.5);
                 break;
             default: break;
         }
