@@ -169,63 +169,55 @@ TEST(DeliveryTruck, ARestartAtEachStageOfADeliveryLosesAndRepeatsNothing) {
     }
 }
 
-// A restart at each stage of the truck's own repair: nothing done is undone, and taps finish the unlock.
-TEST(DeliveryTruck, ARestartAtEachStageOfItsRepairGoesOnFromThere) {
-    enum Stage { kDust, kRepairing, kRepaired, kUnlockShow };
-    const struct {
-        const char* name;
-        Stage stage;
-    } stages[] = {{"dust", kDust}, {"repairing", kRepairing}, {"repaired", kRepaired}, {"unlock-show", kUnlockShow}};
-    const auto pointTheFinger = [](RestorationRun& run) {
-        EventDataBool intro;
-        intro.value = true;
-        EventMonitor::Instance()->TriggerEvent(events::StartUnlockingTruck, intro);
-        run.CloseModals();
-        run.H().Advance(1.0);
-    };
-    for (const auto& c : stages) {
-        SCOPED_TRACE(c.name);
-        RestorationRun run(std::string("repair-") + c.name, 4, false);
+// A restart in the two moments of the truck's own repair that no saved end tells (a repair running or done is
+// rebuilt from its end, above): in the dust before the repair is booked, and in the unlock show. Nothing done is
+// undone, and taps finish the unlock.
+TEST(DeliveryTruck, ARestartInTheDustOrTheUnlockShowGoesOnFromThere) {
+    for (const bool dust : {true, false}) {
+        SCOPED_TRACE(dust ? "dust" : "unlock-show");
+        RestorationRun run(std::string("repair-") + (dust ? "dust" : "show"), 4, false);
         run.User().activeTasks = {kCheese};
+        if (!dust) run.User().deliveryEndTime = In(ZRTime::GetServerTime(), -3600.0);  // repaired an hour ago
         run.Open();
-        pointTheFinger(run);
-        run.TapTruck();  // the repair starts with 2 s of dust
-        run.H().Advance(c.stage == kDust ? 1.0 : 10.0);
-        if (c.stage >= kRepaired) run.H().Advance(20.0);
-        if (c.stage == kUnlockShow) {
-            run.TapTruck();
+        Truck& before = run.TheTruck();
+        if (dust) {
+            EventDataBool intro;
+            intro.value = true;
+            EventMonitor::Instance()->TriggerEvent(events::StartUnlockingTruck, intro);
+            run.CloseModals();
+            run.H().Advance(1.0);
+            run.TapTruck();  // the repair starts with 2 s of dust
+            run.H().Advance(1.0);
+            EXPECT_EQ(before.buildTimeLeft, 0.0f);
+        } else {
+            ASSERT_TRUE(Active(before.bounchingArrow));
+            run.TapTruck();  // the arrow's tap: the unlock is stored at once, the show plays on
             run.H().Advance(2.0);
+            EXPECT_TRUE(run.User().truckUnlocked);
         }
 
         run.Restart();
         run.OpenSaved();
         run.H().Advance(0.5);
         Truck& truck = run.TheTruck();
-        switch (c.stage) {
-            case kDust:  // the tap was not yet booked: the finger comes back and a tap starts the repair again
-                EXPECT_EQ(truck.buildTimeLeft, 0.0f);
-                EXPECT_FALSE(Active(truck.bounchingArrow));
-                run.H().Advance(1.0);
-                run.CloseModals();
-                run.H().Advance(1.0);
-                ASSERT_TRUE(TutorialState::Get().Step(TutorialID::truckRepair));
-                run.TapTruck();
-                run.H().Advance(27.5);
-                break;
-            case kRepairing:
-                EXPECT_NEAR(truck.buildTimeLeft, 16.5f, 1.0f);  // 2 s of dust and 8 s of the repair were done
-                run.H().Advance(17.5);
-                break;
-            default: break;
-        }
-        if (!run.User().truckUnlocked) {
+        if (dust) {
+            // The repair was not booked: the finger comes back, and a tap repairs the truck after all.
+            EXPECT_EQ(truck.buildTimeLeft, 0.0f);
+            EXPECT_FALSE(Active(truck.bounchingArrow));
+            run.H().Advance(1.0);
+            run.CloseModals();
+            run.H().Advance(1.0);
+            ASSERT_TRUE(TutorialState::Get().Step(TutorialID::truckRepair));
+            run.TapTruck();
+            run.H().Advance(27.5);
             ASSERT_TRUE(Active(truck.bounchingArrow));
             run.TapTruck();
             run.H().Advance(0.5);
+        } else {
+            EXPECT_TRUE(Working(truck));
+            EXPECT_FALSE(Active(truck.truckDisabled));
         }
         EXPECT_TRUE(run.User().truckUnlocked);
-        run.H().Advance(12.0);
-        EXPECT_TRUE(Working(truck));
         RaiseCount drawer(events::OnclickBulletin);
         run.TapTruck();
         EXPECT_EQ(drawer.count, 1);

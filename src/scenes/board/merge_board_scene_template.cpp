@@ -20,6 +20,7 @@
 #include "scenes/board/town_scenery_template.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
+#include "ui/info_bar/info_bar.h"
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
 #include "ui/shop/shop_hud.h"
@@ -200,11 +201,22 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     ShopHUD& shopButton = BuildShopButton(right, kShopAt, {1, 0});
     InfoTab& infoTab = BuildInfoTab(world, right);
-    BuildInfoBar(world, ui);
+    // The info bar stands under the left panel, so that the open orders drawer covers it rather than its last card.
+    InfoBar& infoBar = BuildInfoBar(world, ui);
+    infoBar.object().SetSiblingIndex(left.SiblingIndex());
     RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
 
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
+    // The XP meter slides aside with the truck button while the drawer is open: it stands in a holder whose x is the
+    // button's, so that what moves the button moves the meter alike.
+    if (engine::Object* xp = hud.Find("XpHUD"); xp && xp->Parent()) {
+        const float closedX = orders.button.closePos.x;
+        engine::Object& slide = theme::Place(*xp->Parent(), "XpSlide", {{0.0f, 0.0f}, {closedX, 0.0f}, {0.0f, 1.0f}});
+        xp->SetParent(&slide, false);
+        xp->transform().SetAnchoredPosition(xp->transform().AnchoredPosition() - glm::vec2(closedX, 0.0f));
+        orders.button.xpHudRect = slide;
+    }
     TownTemplate(world, mapRoot, ui, map);
     RewardFlightsTemplate(world, ui, hud);
 
