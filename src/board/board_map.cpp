@@ -1,5 +1,6 @@
 #include "board/board_map.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -134,6 +135,21 @@ BoardMap Read(const json& root) {
         const json& marks = Need(root, "landmarks");
         if (!marks.is_object()) throw BadMap{"landmarks are not named points"};
         for (const auto& [name, point] : marks.items()) map.landmarks[name] = Point(point, "landmark");
+    }
+    if (root.contains("dummyHouses")) {
+        for (const json& h : List(root, "dummyHouses")) {
+            const json& kind = Need(h, "kind");
+            if (!kind.is_array() || kind.size() != 2) throw BadMap{"a house's kind is not a section and a building"};
+            MapDummyHouse house;
+            house.sectionID = Whole(kind[0], "house section");
+            house.buildingID = Whole(kind[1], "house building");
+            const json& at = Need(h, "cell");
+            if (!at.is_array() || at.size() != 2) throw BadMap{"a house's cell is not a cell"};
+            house.cell = Cell{Whole(at[0], "house cell"), Whole(at[1], "house cell"), 0};
+            if (board.count(house.cell) || std::find(map.land.begin(), map.land.end(), house.cell) != map.land.end())
+                throw BadMap{"a house stands on the board or the town land"};
+            map.dummyHouses.push_back(house);
+        }
     }
     return map;
 }

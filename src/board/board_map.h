@@ -35,6 +35,13 @@ struct MapDecoration {
     std::vector<std::string> ruined;  // sprites of the ruined look
 };
 
+// A house of the old town that stands in the scene for good: the look of a building kind, on a cell off the land.
+struct MapDummyHouse {
+    std::int32_t sectionID = 0;
+    std::int32_t buildingID = 0;
+    Cell cell{0};  // its footprint's origin
+};
+
 class BoardMap {
 public:
     static constexpr std::string_view kResourcePath = "Config/map.json";
@@ -54,6 +61,7 @@ public:
     std::vector<glm::vec2> truckStops;
     std::vector<MapDecoration> decorations;
     std::map<std::string, glm::vec2> landmarks;
+    std::vector<MapDummyHouse> dummyHouses;
 
     // The map of the run's shipped assets, read on first use and kept; none (logged) when it is missing or broken.
     static const BoardMap* Shipped();

@@ -78,7 +78,9 @@ void BuildingItem::Awake() {
 }
 
 void BuildingItem::Start() {
-    if (houseType == HouseType::Dummy) SetBuildPopup(false);
+    if (houseType != HouseType::Dummy) return;
+    InitializeDummy();
+    SetBuildPopup(false);
 }
 
 void BuildingItem::OnEnable() {
@@ -153,12 +155,51 @@ void BuildingItem::Initialize() {
         UnlockOnBuildComplete();
     }
 
+    ShowKindInPopup();
+    SetBuildingSprite();
+    SetColliders();
+}
+
+void BuildingItem::InitializeDummy() {
+    buildingData.reset();
+    exists = false;
+    if (!cam) cam = TouchMonitor::State().cam;
+
+    const auto config = ConfigMonitor::Instance()->GetBuildingsConfig();
+    const auto section = config->sections.find(dummySectionID);
+    const auto kind = section == config->sections.end() ? nullptr : &section->second.buildingTypes;
+    if (!kind || !kind->count(dummyBuildingID)) {
+        spdlog::error("* * * a decoration looks like building {}-{}, which is not configured", dummySectionID,
+                      dummyBuildingID);
+        object().SetActive(false);
+        return;
+    }
+    buildingType = &kind->at(dummyBuildingID);
+    tilesX = buildingType->tilesX;
+    tilesY = buildingType->tilesY;
+    baseTilesCount = tilesX * tilesY;
+
+    transform().SetPosition(CellWorld(buildingCellPosition));
+    if (WorldUIScaler* popup = buildPopup.Get()) popup->object().SetActive(false);
+    SetBuildPopupPosition();
+    ShowOwner(buildCompleteNotif, false);
+    ShowSite(false);
+    if (engine::UiImage* icon = buildInProgressIcon.Get())
+        if (engine::Object* marker = ParentOf(*icon)) marker->SetActive(false);
+    ShowKindInPopup();
+    SetBuildingSprite();
+    SetColliders();
+}
+
+void BuildingItem::ShowKindInPopup() {
     if (engine::Label* name = buildingName.Get()) name->SetText(buildingType->buildingName.value_or(""));
+    // A decoration adds nobody to the town: it shows its name alone.
+    const bool gains = houseType != HouseType::Dummy;
     if (engine::Label* count = popCount.Get()) {
-        if (buildingType->populationCapacityIncrease != 0) {
+        if (gains && buildingType->populationCapacityIncrease != 0) {
             Show(popCapIcon, true);
             count->SetText("+" + std::to_string(buildingType->populationCapacityIncrease));
-        } else if (buildingType->populationIncrease != 0) {
+        } else if (gains && buildingType->populationIncrease != 0) {
             Show(popCapIcon, false);
             count->SetText("+" + std::to_string(buildingType->populationIncrease));
         } else {
@@ -168,9 +209,6 @@ void BuildingItem::Initialize() {
             count->object().SetActive(false);
         }
     }
-
-    SetBuildingSprite();
-    SetColliders();
 }
 
 void BuildingItem::ShowSite(bool show) {
@@ -409,7 +447,7 @@ void BuildingItem::OnPointerDown(engine::PointerEventData&) {
     flags.isTouchPresent = true;
     touchEnabled = true;
     clickEnabled = true;
-    if (flags.isEditModeEnabled && !flags.isEditing && !editEnabled) {
+    if (houseType != HouseType::Dummy && flags.isEditModeEnabled && !flags.isEditing && !editEnabled) {
         longPressRunning = true;
         StartRoutine(EnteringEditMode(), "EnteringEditMode");
     }
@@ -425,8 +463,8 @@ void BuildingItem::OnPointerUp(engine::PointerEventData&) {
 void BuildingItem::OnPointerClick(engine::PointerEventData&) {
     const TouchMonitor::Shared& flags = TouchMonitor::State();
     if (!isDragging && clickEnabled && !flags.isEditing) Tap();
-    if (flags.isEditModeEnabled && !isDragging && clickEnabled && flags.isEditing && !editEnabled &&
-        board_later_parts::EditingBuildingExists())
+    if (houseType != HouseType::Dummy && flags.isEditModeEnabled && !isDragging && clickEnabled && flags.isEditing &&
+        !editEnabled && board_later_parts::EditingBuildingExists())
         StartEdit();
 }
 
@@ -483,7 +521,9 @@ void BuildingItem::OnTapOtherItem(const EventDataBuilding& e) {
 void BuildingItem::SetBuildingSprite() {
     engine::SpriteRenderer* picture = buildingSprite.Get();
     if (!picture) return;
-    const auto path = TileMonitor::Instance()->GetBuildingSprites(buildingData->sectionID, buildingData->buildingID, 0);
+    const std::int32_t section = buildingData ? buildingData->sectionID : dummySectionID;
+    const std::int32_t kind = buildingData ? buildingData->buildingID : dummyBuildingID;
+    const auto path = TileMonitor::Instance()->GetBuildingSprites(section, kind, 0);
     if (!path) return;
     picture->sprite = Paths::Resources::AtlasSprite(*path);
     if (engine::SpriteRenderer* site = ucBuildingSprite.Get()) site->sprite = ConstructionSiteSprite(Extents());

@@ -63,8 +63,11 @@ public:
     // A template for the copies of one base tile, made under its parent.
     using TileTemplate = std::function<engine::Object&(engine::World&, engine::Object& parent)>;
 
-    // Set by the template.
+    // Set by the template. A `Dummy` is a fixed decoration of the scene: it stands on `buildingCellPosition` with
+    // the look and name of the kind `dummySectionID`, `dummyBuildingID`, has no record, takes no land and sets
+    // itself up when it starts; a tap shows its info popup.
     HouseType houseType = HouseType::Normal;
+    std::int32_t dummySectionID = 0, dummyBuildingID = 0;
     engine::Handle<engine::SortingGroup> containerGroup;  // the whole building; "ItemsHover" in move mode
     engine::Handle<engine::Object> buildingParent;        // the finished look; takes the touches
     engine::Handle<engine::SpriteRenderer> buildingSprite;
@@ -195,6 +198,9 @@ protected:
     UserData& User() const;
     glm::vec3 CellWorld(Cell cell) const;
     void Install();
+    // Name and population gain of the kind in the popup.
+    void ShowKindInPopup();
+    void InitializeDummy();
     // The building site in place of the finished picture, or the picture again.
     void ShowSite(bool show);
     void PlayEditSquash(bool entering);

@@ -188,7 +188,8 @@ void BuildingItem::SetBuildPopup(bool open) {
         }
         ShowPopup(*popup);
         if (marker) marker->SetActive(false);
-        CheckForTutorialOnFreeSkip();
+        // A decoration has no skip button for the install steps to point at.
+        if (houseType != HouseType::Dummy) CheckForTutorialOnFreeSkip();
         return;
     }
     if (!popup->object().ActiveSelf()) return;

@@ -11,6 +11,7 @@ constexpr float kIconSize = 70.0f;
 constexpr float kLabelHeight = 24.0f;
 constexpr float kLabelSize = 20.0f;
 constexpr const char* kTruckIcon = "ui/icons/truck";
+constexpr float kOpenAbove = 160.0f;  // design pixels from the bottom edge to the open button's middle
 
 }  // namespace
 
@@ -33,6 +34,8 @@ TaskDrawerButton& TaskDrawerButtonTemplate(engine::Object& canvas, TaskListDrawe
     pulse.taskCount = badge.count;
 
     auto& button = truck.object.Add<TaskDrawerButton>();
+    // Open, the button stands beside the drawer above the info bar, which takes the bottom row of a narrow screen.
+    button.openPos.y = kOpenAbove;
     button.taskCount = badge.count;
     button.taskListDrawer = drawer;
     button.buttonImage = truck.image;

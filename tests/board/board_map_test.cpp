@@ -32,6 +32,15 @@ TEST(BoardMap, ReadsAreasRowByRowAndTheLand) {
     EXPECT_EQ(map->land, (std::vector<Cell>{{5, 5, 0}, {6, 5, 0}}));
     EXPECT_EQ(map->BoardCells().size(), 9u);
     EXPECT_FLOAT_EQ(map->bounds.min.x, -20.0f);
+
+    const auto withHouse =
+        BoardMap::Parse(Replace(kMap, "\"land\": [[5, 5, 6, 5]]",
+                                "\"land\": [[5, 5, 6, 5]], \"dummyHouses\": [{\"kind\": [2, 3], \"cell\": [-4, 7]}]"));
+    ASSERT_TRUE(withHouse);
+    ASSERT_EQ(withHouse->dummyHouses.size(), 1u);
+    EXPECT_EQ(withHouse->dummyHouses[0].sectionID, 2);
+    EXPECT_EQ(withHouse->dummyHouses[0].buildingID, 3);
+    EXPECT_EQ(withHouse->dummyHouses[0].cell, (Cell{-4, 7, 0}));
 }
 
 TEST(BoardMap, RefusesABrokenMapWhole) {
@@ -46,6 +55,11 @@ TEST(BoardMap, RefusesABrokenMapWhole) {
         {"\"size\": [40, 20]", "\"size\": [40, -20]"},  // no ground
         {"[[5, 5, 6, 5]]", "[[5, 5, 6, 99999]]"},       // a cell beyond what a save holds
         {"\"cloud\": [0, 1]", "\"cloud\": [0]"},        // not a point
+        {"\"land\": [[5, 5, 6, 5]]",
+         "\"land\": [[5, 5, 6, 5]], \"dummyHouses\": [{\"kind\": [1, 1], \"cell\": [6, 5]}]"},
+        {"\"land\": [[5, 5, 6, 5]]",
+         "\"land\": [[5, 5, 6, 5]], \"dummyHouses\": [{\"kind\": [1, 1], \"cell\": [1, 1]}]"},
+        {"\"land\": [[5, 5, 6, 5]]", "\"land\": [[5, 5, 6, 5]], \"dummyHouses\": [{\"kind\": [1], \"cell\": [9, 9]}]"},
     };
     for (const auto& [from, to] : breaks) EXPECT_FALSE(BoardMap::Parse(Replace(kMap, from, to))) << to;
     EXPECT_FALSE(BoardMap::Parse("{\"grid\": "));

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+#include "board/building_item.h"
+#include "board/item_manager.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "support/screen_shots.h"
 #include "town/restoration/dockyard.h"
 #include "town/restoration/railway_station.h"
 #include "town/restoration/show_reard_anim.h"
@@ -133,6 +136,51 @@ TEST(TownRestoration, TheBackgroundInTheMiddleOfARepairPaysItOnceBeforeTheSave) 
     EXPECT_EQ(run.IdAt({2, 0, 0}), "");
 }
 
+// A restart at each stage of the repair: the order is paid exactly once, the decoration stands repaired, nothing is
+// left paused or blocked, and the next order goes out.
+TEST(TownRestoration, ARestartAtEachStageOfARepairPaysItOnceAndPlayGoesOn) {
+    const struct {
+        const char* name;
+        double after;  // seconds after the tap on Deliver
+    } stages[] = {{"closing", 0.2}, {"swapped", 3.3}, {"paid", 4.6}, {"over", 8.0}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        RestorationRun run(std::string("restart-") + stage.name);
+        run.User().activeTasks = {kWhiteFlowers, kCheese};
+        run.Put({0, 0, 0}, "27-4");
+        run.Put({1, 0, 0}, "37-2");
+        run.Put({2, 0, 0}, "37-4");
+        run.Open();
+        run.OpenDrawer();
+        const TaskMonitor& tasks = *TaskMonitor::Instance();  // one run's: the restart makes another
+        const std::int64_t coins = run.User().coins + tasks.GetCoinsRewardForTask(kWhiteFlowers);
+        const std::int32_t xp = run.User().xp + tasks.GetXPForTask(kWhiteFlowers);
+        const std::int64_t cheese = tasks.GetCoinsRewardForTask(kCheese);
+        run.TapDeliver(*run.CardOf(kWhiteFlowers));
+        run.H().Advance(stage.after);
+
+        run.Restart();
+        run.OpenSaved();
+        run.H().Advance(8.0);
+        const auto& completed = run.User().completedTasks;
+        EXPECT_EQ(run.User().coins, coins);
+        EXPECT_EQ(run.User().xp, xp);
+        EXPECT_EQ(std::count(completed.begin(), completed.end(), kWhiteFlowers), 1);
+        EXPECT_FALSE(Has(run.User().activeTasks, kWhiteFlowers));
+        EXPECT_EQ(RestorationRun::Look(run.Decoration(4)), "fixed");
+        EXPECT_FALSE(RestorationRun::Bobbing(run.Decoration(4)));
+        EXPECT_FALSE(WaitlistMonitor::Instance()->tempPause);
+        EXPECT_FALSE(run.TheTown().touchEater->ActiveSelf());
+        EXPECT_EQ(run.IdAt({0, 0, 0}), "");
+
+        run.OpenDrawer();
+        ASSERT_NE(run.CardOf(kCheese), nullptr);
+        run.TapDeliver(*run.CardOf(kCheese));
+        EXPECT_EQ(run.IdAt({2, 0, 0}), "");
+        EXPECT_EQ(run.User().coins, coins + cheese);
+    }
+}
+
 TEST(TownRestoration, ARepairOrderPaidElsewhereOrWithoutADecorationIsStillSettled) {
     RestorationRun run("elsewhere");
     run.User().activeTasks = {kWhiteFlowers, kCheese};
@@ -214,6 +262,40 @@ TEST(TownRestoration, TheSightsAnswerTaps) {
     EXPECT_FALSE(TaskDrawerButton::State().bulletinOpen);
 }
 
+TEST(TownRestoration, TheOldHousesStandWithoutRecordsAndAnswerWithTheirNames) {
+    RestorationRun run("old-houses", 5);
+    run.User().activeTasks = {kCheese};
+    run.Open();
+    std::vector<BuildingItem*> houses;
+    for (const auto& root : run.World().Roots()) {
+        std::vector<BuildingItem*> all;
+        root->GetAllInChildren(all);
+        for (BuildingItem* b : all)
+            if (b->houseType == HouseType::Dummy) houses.push_back(b);
+    }
+    ASSERT_FALSE(houses.empty());
+    BuildingItem& house = *houses.front();
+    ASSERT_NE(house.buildingType, nullptr);
+    EXPECT_EQ(house.buildingData, nullptr);
+    EXPECT_EQ(run.User().landData.count(house.buildingCellPosition), 0u);
+    EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(house.dummySectionID, house.dummyBuildingID), 0);
+    EXPECT_FALSE(house.buildingSprite->sprite.Empty());
+    EXPECT_EQ(house.transform().Position(), TileMonitor::Instance()->CellToWorld(house.buildingCellPosition));
+
+    // A tap shows its name alone, and a tap on bare ground closes it again.
+    RaiseCount tapped(events::TapItem);
+    run.TapWorld(house.transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    run.H().Advance(0.5);
+    EXPECT_EQ(tapped.count, 1);
+    EXPECT_TRUE(house.PopupOpen());
+    EXPECT_EQ(house.buildingName->text, house.buildingType->buildingName.value_or("?"));
+    EXPECT_FALSE(house.popCount->object().ActiveSelf());
+    EXPECT_FALSE(house.buttonObject->ActiveInHierarchy());
+    EventMonitor::Instance()->TriggerEvent(events::Tapped);
+    run.H().Advance(0.5);
+    EXPECT_FALSE(house.PopupOpen());
+}
+
 TEST(TownRestoration, ACoinFlightCountsUpAsItsCopiesLand) {
     RestorationRun run("flight");
     run.User().activeTasks = {kCheese};
@@ -242,6 +324,43 @@ TEST(TownRestoration, ACoinFlightCountsUpAsItsCopiesLand) {
     ASSERT_GE(counts.size(), 2u);
     counts.erase(counts.begin());  // what the counter showed before
     EXPECT_EQ(counts, (std::vector<std::string>{"102", "104", "106", "108", "110"}));
+}
+
+// Pictures of a repair before and after and of the truck on its way, for whoever checks their look.
+TEST(TownRestoration, Pictures) {
+    RestorationRun run("pictures");
+    run.LoadPictures();
+    run.User().activeTasks = {kWhiteFlowers, kCheese};
+    run.Put({0, 0, 0}, "27-4");
+    run.Put({1, 0, 0}, "37-2");
+    run.Put({2, 0, 0}, "37-4");
+    run.Open();
+    FixingAnim& flowers = run.Decoration(4);
+    const auto look = [&](glm::vec2 at, float size) {
+        TouchMonitor::SetCam(at.x, at.y, size);
+        run.H().Frames(2);
+    };
+    look({-4.0f, 3.0f}, 8.0f);
+    if (!testing_support::WriteShot(run.H(), "town-shots", "town-wide")) GTEST_SKIP() << "no drawing context";
+    look({-9.0f, 7.0f}, 4.0f);
+    testing_support::WriteShot(run.H(), "town-shots", "old-houses-back");
+    look(flowers.camPosition, 3.0f);
+    testing_support::WriteShot(run.H(), "town-shots", "repair-before");
+    run.OpenDrawer();
+    run.TapDeliver(*run.CardOf(kWhiteFlowers));
+    run.H().Advance(9.0);
+    run.TapTruckButton();
+    run.H().Advance(0.5);
+    look(flowers.camPosition, 3.0f);
+    testing_support::WriteShot(run.H(), "town-shots", "repair-after");
+
+    run.OpenDrawer();
+    run.TapDeliver(*run.CardOf(kCheese));
+    run.TapTruckButton();
+    run.H().Advance(3.2);
+    const glm::vec3 truck = run.TheTruck().truckAnim->transform().Position();
+    look({truck.x, truck.y + 0.5f}, 3.0f);
+    testing_support::WriteShot(run.H(), "town-shots", "truck-on-its-way");
 }
 
 }  // namespace

@@ -71,10 +71,12 @@ public:
             if (l->object().ActiveInHierarchy() && l->text == text) return true;
         return false;
     }
+    // The buildings of the player's town; the old houses that stand in the scene for good are not among them.
     std::vector<BuildingItem*> Buildings() {
         std::vector<BuildingItem*> out;
         for (const auto& root : World().Roots()) root->GetAllInChildren(out);
-        std::erase_if(out, [](BuildingItem* b) { return b->object().DestroyPending(); });
+        std::erase_if(out,
+                      [](BuildingItem* b) { return b->object().DestroyPending() || b->houseType == HouseType::Dummy; });
         return out;
     }
 };

@@ -3,6 +3,7 @@
 // back while a second one is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/events/event_monitor.h"
@@ -118,6 +119,109 @@ TEST(DeliveryTruck, DrivesADeliveryOffAndBackWhileASecondIsRefused) {
     run.TapDeliver(*run.CardOf(kPadlock));
     EXPECT_EQ(run.IdAt({1, 0, 0}), "");
     EXPECT_EQ(run.User().deliveringTask, kPadlock);
+}
+
+// A restart at each stage of a delivery: the order stays paid once, its items stay gone, the truck comes home on
+// time and the next order goes out.
+TEST(DeliveryTruck, ARestartAtEachStageOfADeliveryLosesAndRepeatsNothing) {
+    const struct {
+        const char* name;
+        double after;  // seconds after the tap on Deliver
+    } stages[] = {{"loading", 0.5}, {"driving-off", 3.0}, {"coming-back", 6.0}, {"home", 9.0}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        RestorationRun run(std::string("restart-") + stage.name);
+        run.User().activeTasks = {kCheese, kPadlock};
+        run.Put({0, 0, 0}, "37-4");
+        run.Put({1, 0, 0}, "53-4");
+        run.Put({2, 0, 0}, "53-2");
+        run.Open();
+        run.OpenDrawer();
+        const std::int64_t paid = run.User().coins + TaskMonitor::Instance()->GetCoinsRewardForTask(kCheese);
+        run.TapDeliver(*run.CardOf(kCheese));
+        run.H().Advance(stage.after);
+
+        run.Restart();
+        RaiseCount back(events::DeliveryComplete);
+        run.OpenSaved();
+        const auto& completed = run.User().completedTasks;
+        EXPECT_EQ(run.User().coins, paid);
+        EXPECT_EQ(run.IdAt({0, 0, 0}), "");
+        EXPECT_EQ(std::count(completed.begin(), completed.end(), kCheese), 1);
+        const auto& active = run.User().activeTasks;
+        EXPECT_EQ(std::count(active.begin(), active.end(), kCheese), 0);
+
+        // The truck comes home when the booked trip ends, and the next order can go.
+        // A trip under way at a start ends when booked, and takes at least the 3 s drive home.
+        const double left = 7.3 - stage.after;
+        run.H().Advance((left > 0.0 ? std::max(left, 3.0) : 0.0) + 0.3);
+        EXPECT_EQ(back.count, stage.after < 7.3 ? 1 : 0);
+        EXPECT_EQ(run.User().deliveringTask, TaskID{});
+        EXPECT_LT(
+            glm::distance(run.TheTruck().truckAnim->transform().Position(), run.TheTruck().positions[0]->Position()),
+            0.01f);
+        run.OpenDrawer();
+        ASSERT_NE(run.CardOf(kPadlock), nullptr);
+        run.TapDeliver(*run.CardOf(kPadlock));
+        EXPECT_EQ(run.IdAt({1, 0, 0}), "");
+        EXPECT_EQ(run.User().deliveringTask, kPadlock);
+        EXPECT_EQ(run.User().coins, paid + TaskMonitor::Instance()->GetCoinsRewardForTask(kPadlock));
+    }
+}
+
+// A restart in the two moments of the truck's own repair that no saved end tells (a repair running or done is
+// rebuilt from its end, above): in the dust before the repair is booked, and in the unlock show. Nothing done is
+// undone, and taps finish the unlock.
+TEST(DeliveryTruck, ARestartInTheDustOrTheUnlockShowGoesOnFromThere) {
+    for (const bool dust : {true, false}) {
+        SCOPED_TRACE(dust ? "dust" : "unlock-show");
+        RestorationRun run(std::string("repair-") + (dust ? "dust" : "show"), 4, false);
+        run.User().activeTasks = {kCheese};
+        if (!dust) run.User().deliveryEndTime = In(ZRTime::GetServerTime(), -3600.0);  // repaired an hour ago
+        run.Open();
+        Truck& before = run.TheTruck();
+        if (dust) {
+            EventDataBool intro;
+            intro.value = true;
+            EventMonitor::Instance()->TriggerEvent(events::StartUnlockingTruck, intro);
+            run.CloseModals();
+            run.H().Advance(1.0);
+            run.TapTruck();  // the repair starts with 2 s of dust
+            run.H().Advance(1.0);
+            EXPECT_EQ(before.buildTimeLeft, 0.0f);
+        } else {
+            ASSERT_TRUE(Active(before.bounchingArrow));
+            run.TapTruck();  // the arrow's tap: the unlock is stored at once, the show plays on
+            run.H().Advance(2.0);
+            EXPECT_TRUE(run.User().truckUnlocked);
+        }
+
+        run.Restart();
+        run.OpenSaved();
+        run.H().Advance(0.5);
+        Truck& truck = run.TheTruck();
+        if (dust) {
+            // The repair was not booked: the finger comes back, and a tap repairs the truck after all.
+            EXPECT_EQ(truck.buildTimeLeft, 0.0f);
+            EXPECT_FALSE(Active(truck.bounchingArrow));
+            run.H().Advance(1.0);
+            run.CloseModals();
+            run.H().Advance(1.0);
+            ASSERT_TRUE(TutorialState::Get().Step(TutorialID::truckRepair));
+            run.TapTruck();
+            run.H().Advance(27.5);
+            ASSERT_TRUE(Active(truck.bounchingArrow));
+            run.TapTruck();
+            run.H().Advance(0.5);
+        } else {
+            EXPECT_TRUE(Working(truck));
+            EXPECT_FALSE(Active(truck.truckDisabled));
+        }
+        EXPECT_TRUE(run.User().truckUnlocked);
+        RaiseCount drawer(events::OnclickBulletin);
+        run.TapTruck();
+        EXPECT_EQ(drawer.count, 1);
+    }
 }
 
 struct Resume {

@@ -6,6 +6,7 @@
 
 #include "board/base_merge_item.h"
 #include "board/board_templates.h"
+#include "board/building_item.h"
 #include "board/pan_lock.h"
 #include "board/touch_monitor.h"
 #include "core/theme/theme.h"
@@ -19,6 +20,7 @@
 #include "scenes/board/town_scenery_template.h"
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
+#include "ui/info_bar/info_bar.h"
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
 #include "ui/shop/shop_hud.h"
@@ -125,6 +127,17 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     engine::Object& buildings = world.CreateObject("Buildings", &mapRoot);
     buildings.SetTag("Buildings");
+    // The houses of the old town that stand for good: each sets itself up from its kind when the scene starts.
+    for (const MapDummyHouse& h : map.dummyHouses) {
+        engine::Object& house = BuildingItemTemplate(world);
+        house.SetName("OldHouse");
+        house.SetParent(&buildings, false);
+        BuildingItem& item = *house.Get<BuildingItem>();
+        item.houseType = HouseType::Dummy;
+        item.dummySectionID = h.sectionID;
+        item.dummyBuildingID = h.buildingID;
+        item.buildingCellPosition = h.cell;
+    }
     engine::Object& items = world.CreateObject("Items", &mapRoot);
 
     engine::Object& marker = world.CreateObject("Selection", &items);
@@ -175,11 +188,22 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     ShopHUD& shopButton = BuildShopButton(right, kShopAt, {1, 0});
     InfoTab& infoTab = BuildInfoTab(world, right);
-    BuildInfoBar(world, ui);
+    // The info bar stands under the left panel, so that the open orders drawer covers it rather than its last card.
+    InfoBar& infoBar = BuildInfoBar(world, ui);
+    infoBar.object().SetSiblingIndex(left.SiblingIndex());
     RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
 
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
+    // The XP meter slides aside with the truck button while the drawer is open: it stands in a holder whose x is the
+    // button's, so that what moves the button moves the meter alike.
+    if (engine::Object* xp = hud.Find("XpHUD"); xp && xp->Parent()) {
+        const float closedX = orders.button.closePos.x;
+        engine::Object& slide = theme::Place(*xp->Parent(), "XpSlide", {{0.0f, 0.0f}, {closedX, 0.0f}, {0.0f, 1.0f}});
+        xp->SetParent(&slide, false);
+        xp->transform().SetAnchoredPosition(xp->transform().AnchoredPosition() - glm::vec2(closedX, 0.0f));
+        orders.button.xpHudRect = slide;
+    }
     TownTemplate(world, mapRoot, ui, map);
     RewardFlightsTemplate(world, ui, hud);
 

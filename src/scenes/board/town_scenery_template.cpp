@@ -114,6 +114,10 @@ void TownSceneryTemplate(engine::World& world, engine::Object& parent, engine::T
         clear.push_back((w.start + w.end) * 0.5f);
     }
     for (const glm::vec2& stop : map.truckStops) clear.push_back(stop);
+    // The old houses: no tree grows through a house's footprint or hides its front.
+    for (const MapDummyHouse& h : map.dummyHouses)
+        for (int dx = 0; dx <= 1; ++dx)
+            for (int dy = 0; dy <= 1; ++dy) clear.push_back(CellCentre(map, h.cell.x + dx, h.cell.y + dy));
 
     float totalWeight = 0.0f;
     for (const Prop& p : kProps) totalWeight += p.weight;
