@@ -419,16 +419,14 @@ TEST(Tutorial, AMissingItemHintComesOncePerSceneAndOnlyForWheatOrMilk) {
     EXPECT_FALSE(TutorialState::Get().Step(TutorialID::missingWheatItem));
 }
 
-// The opening: a new player follows the finger and the captions and nothing else. Two parts of the town stand
-// in here: the first factory with its producer, which here lays out at once what its taps would give for the
-// first batch (six wrenches and two bolts of the first level) and starts the first order's guide, and the first
-// customers, who take their orders when the finger points at them.
+// The opening: a new player who follows the finger and the captions and does nothing else, by touches: the story
+// read through, the first factory tapped, the producers tapped, the items merged, the customers served.
 class Opening {
 public:
     explicit Opening(TutorialRun& r) : r_(r) {}
 
-    // One thing the screen asks for; false when it asks for nothing.
-    // Reading a story through, page by page or line by line, is one action.
+    // Does the one thing the screen asks for; false when it asks for nothing. Reading a story through, page by
+    // page or line by line, is one action.
     bool Act() {
         for (const char* story : {"CutsceneModal", "CaptionsModal"}) {
             if (!r_.OpenModal(story)) continue;
@@ -436,6 +434,7 @@ public:
                 r_.TapControl(r_.OpenModal(story), "Next");
                 r_.Seconds(0.6);
             }
+            Note(std::string("read ") + story);
             return true;
         }
         Tutorial& t = r_.Tut();
@@ -443,22 +442,24 @@ public:
         r_.Seconds(1.0);  // the camera comes to rest where the finger shows, as a player's eye would
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
-            r_.H().Drag(r_.PictureOf(*t.swipeStart), r_.PictureOf(*t.swipeEnd), 0.4);
+            Note("swipe " + t.swipeStart->object().Name() + " to " + t.swipeEnd->object().Name());
+            r_.H().Drag(Tip(*t.swipeStart), Tip(*t.swipeEnd), 0.4);
             return true;
         }
         if (!t.Tapping() || !t.tapTarget) return false;
-        if (t.tapTarget == Transform(r_.Scene().walkInEndPos[0]->transform())) return Serve();
-        // A producer gives its item on the second tap.
-        r_.H().Tap(r_.PictureOf(*t.tapTarget));
+        // A producer gives its item on the second tap; the finger presses twice on it.
+        const glm::vec2 at = Tip(*t.tapTarget);
+        Note("tap " + t.tapTarget->object().Name());
+        r_.H().Tap(at);
         r_.H().Frames(6);
-        if (t.tapTarget) r_.H().Tap(r_.PictureOf(*t.tapTarget));
+        if (t.Tapping() && t.tapTarget && Tip(*t.tapTarget) == at && doubleTapHere()) r_.H().Tap(at);
         return true;
     }
 
     // Acts until the first batch is done, with `between` after each action; the number of actions.
     int PlayBatchOne(const std::function<void()>& between) {
         int actions = 0;
-        for (int idle = 0; idle < 40 && actions < 200;) {
+        for (int idle = 0; idle < 60 && actions < 300;) {
             if (FirstBatchDone()) break;
             if (Act()) {
                 ++actions;
@@ -475,93 +476,66 @@ public:
         const auto& tasks = r_.User().activeTasks;
         return !tasks.empty() && tasks.front().batchID != 1;
     }
-
-    // The fresh board's boxes go: dropping an item on a box is not in the build yet.
-    void ClearBoxes() {
-        std::vector<Cell> boxed;
-        for (const auto& [cell, record] : r_.User().tileData)
-            if (record && record->lockedLevel != LockLevel::None) boxed.push_back(cell);
-        for (const Cell& cell : boxed) TileMonitor::Instance()->DestroyMergeItem(cell);
+    // The last actions, for a run that stalls.
+    std::string Trace() const {
+        std::string out;
+        for (std::size_t i = trace_.size() > 12 ? trace_.size() - 12 : 0; i < trace_.size(); ++i)
+            out += "\n  " + trace_[i];
+        return out;
     }
-    // What the first factory does once the first customer stands: the first producer and what it gives.
-    void FirstFactory() {
-        ClearBoxes();
-        r_.User().npcByWalkInPosition[0] = WalkInTaskPos{"Tom", r_.User().activeTasks.front()};
-        if (r_.User().unlockedItems.count("54-1")) return;
-        for (const char* id : {"52-1", "52-1", "53-1", "53-1", "52-1", "52-1", "52-1", "52-1"}) {
-            const Cell cell = TileMonitor::Instance()->GetNearestEmptyTile({0, 0, 0}, true);
-            TileMonitor::Instance()->GetItemDataAndObject(cell, id);
-        }
-        r_.User().unlockedItems.insert("54-1");
-        EventMonitor::Instance()->TriggerEvent(events::StartTask1);
-    }
-    // What the customer does when served: takes the order's items and pays, then asks for the next guide.
-    bool Serve() {
-        const TaskID head = r_.User().activeTasks.front();
-        TaskMonitor& orders = *TaskMonitor::Instance();
-        if (!orders.CompleteTask(head, r_.Scene().walkInEndPos[0]->transform().Position(), true)) return false;
-        orders.AddNewTasksOnCollect(head);
-        ++served;
-        // The next story customer takes the first spot.
-        if (head.taskID < 3)
-            r_.User().npcByWalkInPosition[0] = WalkInTaskPos{"Tom", r_.User().activeTasks.front()};
-        else
-            r_.User().npcByWalkInPosition[0].reset();
-        static constexpr const char* kSteps[] = {TutorialID::task1, TutorialID::task2, TutorialID::task3};
-        TutorialState::Get().SetStep(kSteps[head.taskID - 1], false);
-        EventDataDisablePointer off;
-        EventMonitor::Instance()->TriggerEvent(events::DisablePointer, off);
-        if (head.taskID == 1) EventMonitor::Instance()->TriggerEvent(events::StartTask2);
-        if (head.taskID == 2) EventMonitor::Instance()->TriggerEvent(events::StartTask3);
-        return true;
-    }
-
-    int served = 0;
 
 private:
+    void Note(std::string what) {
+        const auto& tasks = r_.User().activeTasks;
+        if (!tasks.empty())
+            what +=
+                " (order " + std::to_string(tasks.front().batchID) + "," + std::to_string(tasks.front().taskID) + ")";
+        trace_.push_back(std::move(what));
+    }
+    // Where the fingertip touches the screen for a target.
+    glm::vec2 Tip(const engine::Transform& target) {
+        const Tutorial& t = r_.Tut();
+        const glm::vec3 at = target.Position() + t.fingerOffset;
+        return t.fingerOnScreen ? glm::vec2(at) : r_.Board().Screen(at);
+    }
+    // The finger presses twice on a producer.
+    bool doubleTapHere() {
+        const Tutorial& t = r_.Tut();
+        return t.tapTarget && t.tapTarget->object().Get<BaseMergeItem>() != nullptr;
+    }
+
     TutorialRun& r_;
+    std::vector<std::string> trace_;
 };
 
-// Stalls after the first caption of merging: the player's drags after that caption no longer merge in the same
-// scene, while the same opening with restarts below goes through. Off until that is found.
-TEST(Tutorial, DISABLED_ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
+TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
     TutorialRun r{"opening"};
     RaiseCount firstCustomer{events::TutCheckOnCreate};
     Opening player(r);
-    engine::Connection factory =
-        EventMonitor::Instance()->Listen(events::TutCheckOnCreate, [&player] { player.FirstFactory(); });
     r.Open();
     EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName("CutsceneModal"));
     const int actions = player.PlayBatchOne([] {});
     EXPECT_EQ(firstCustomer.count, 1);
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("Intro1"));
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("MergeTwo"));
-    EXPECT_EQ(player.served, 3);
-    EXPECT_TRUE(player.FirstBatchDone()) << "after " << actions << " actions";
+    EXPECT_TRUE(player.FirstBatchDone()) << "after " << actions << " actions:" << player.Trace();
 }
 
 TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
     TutorialRun r{"opening-restarts"};
     Opening player(r);
-    engine::Connection factory;
-    auto listen = [&] {
-        factory = EventMonitor::Instance()->Listen(events::TutCheckOnCreate, [&player] { player.FirstFactory(); });
-    };
-    listen();
     r.Open();
     int restarts = 0;
     player.PlayBatchOne([&] {
         r.Seconds(1.0);  // what the action set going lands
         LocalDataManager::Instance()->WriteGamePlayData();
         r.Board().Restart();
-        listen();
         r.Board().OpenSaved();
         WaitlistMonitor::Instance()->Resume();
         ++restarts;
     });
     EXPECT_GT(restarts, 5);
-    EXPECT_EQ(player.served, 3);
-    EXPECT_TRUE(player.FirstBatchDone());
+    EXPECT_TRUE(player.FirstBatchDone()) << player.Trace();
 }
 
 // Pictures of the finger over the board and of the store mask, at two screen sizes.

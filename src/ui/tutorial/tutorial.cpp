@@ -179,6 +179,8 @@ void Tutorial::TapSeq(engine::Handle<engine::Transform> tapPosition, glm::vec3 o
     engine::Tweens tweens(*this);
     tapSeq = tweens.MakeSequence();
     tapTarget = tapPosition;
+    fingerOffset = offset;
+    fingerOnScreen = isUI;
     StartRoutine(FollowTarget(tapPosition, offset, isUI), "tap");
     tapSeq.AppendCallback([this, tapPosition, offset, isUI, rest] {
         engine::Object* f = FingerFor(isUI).object;
@@ -244,6 +246,8 @@ void Tutorial::SwipeSeq(engine::Handle<engine::Transform> start, engine::Handle<
     swipeSeq = tweens.MakeSequence();
     swipeStart = start;
     swipeEnd = end;
+    fingerOffset = offset;
+    fingerOnScreen = isUI;
     StartRoutine(WatchSwipe(start, end, offset, isUI), "swipe");
     swipeSeq.AppendCallback([this, start, offset, isUI, rest] {
         engine::Object* f = FingerFor(isUI).object;

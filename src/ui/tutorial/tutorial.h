@@ -75,6 +75,8 @@ public:
     bool Tapping() const { return tapSeq.IsActive(); }
     bool Swiping() const { return swipeSeq.IsActive(); }
     engine::Handle<engine::Transform> tapTarget, swipeStart, swipeEnd;
+    glm::vec3 fingerOffset{0.0f};  // from the target to the fingertip
+    bool fingerOnScreen = false;   // the screen finger, not the world one
 
     // The store-button step: the step's flag goes on, the HUD darkens round the store button and the finger taps
     // it; the store then opens on `selectedSectionEnum`.
