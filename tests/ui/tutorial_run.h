@@ -23,6 +23,7 @@ public:
     explicit TutorialRun(const std::string& name, glm::ivec2 screen = {1140, 640})
         : run_(std::make_unique<BoardRun>(name, screen)) {
         FreshOrders();
+        User().energy = UserData::Shared().defaultMaxEnergy;  // as the server gives a new player
     }
 
     BoardRun& Board() { return *run_; }
@@ -32,6 +33,13 @@ public:
     // Opens the scene from the player state laid out, with the wait-list running as after the start-up.
     void Open() {
         run_->Open();
+        WaitlistMonitor::Instance()->Resume();
+    }
+
+    // Opens the scene as for a new player, who has no saved game yet: the scene lays out the first board.
+    void OpenFresh() {
+        run_->World().LoadSceneNow(MergeBoardScene::kSceneName);
+        H().Frames(3);
         WaitlistMonitor::Instance()->Resume();
     }
 
