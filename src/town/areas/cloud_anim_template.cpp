@@ -20,10 +20,7 @@ constexpr float kCloudReach = 0.9f;            // of the strip's length that the
 constexpr float kCloudLift = 0.6f;             // world units a bank sits out from the board
 constexpr glm::vec2 kPuffSize{2.75f, 1.375f};  // a cloud picture, in its own world units
 constexpr float kPuffCentre = 0.275f;          // the picture's middle above its pivot
-// Only a puff's thick middle takes touches: its soft rim drifts over the open land beside the area, where it
-// would swallow the taps meant for a building standing there.
-constexpr float kPuffTouchShare = 0.5f;
-constexpr float kBlowDistance = 6.0f;  // in the puff's units, out to its side
+constexpr float kBlowDistance = 6.0f;          // in the puff's units, out to its side
 constexpr float kBlowSeconds = 1.2f;
 constexpr float kDriftSeconds = 4.0f;
 constexpr float kDrift = 0.08f;
@@ -142,7 +139,7 @@ engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, 
         rend.sortingLayer = CloudAnim::kCloudsLayer;
         rend.depthByY = true;
         auto& box = puff.Add<engine::BoxCollider2D>();
-        box.size = kPuffSize * kPuffTouchShare;
+        box.size = kPuffSize;
         box.offset = {0.0f, kPuffCentre};
         auto& animator = puff.Add<engine::Animator>();
         animator.SetController(CloudController(at.x >= 0.0f));
