@@ -12,6 +12,7 @@
 #include "orders/task_list_drawer.h"
 #include "orders/task_monitor.h"
 #include "support/board_run.h"
+#include "support/past_tutorial.h"
 
 class DrawerRun : public BoardRun {
 public:
@@ -21,6 +22,7 @@ public:
         UserMonitor& users = *UserMonitor::Instance();
         User().xp = level > 1 ? users.GetMaxXpForLevel(level - 1) : 0;
         User().truckUnlocked = truckUnlocked;
+        PastTheTutorial();
     }
 
     // The scene shows the button from the truck's level on; it is there, hidden, below it.

@@ -29,6 +29,7 @@ bool Working(Truck& t) {
 
 TEST(DeliveryTruck, GoesFromLockedToUnlockedByTaps) {
     RestorationRun run("states", 3, false);
+    PastTheTutorial(4);  // the house that the repair would lead to stands already
     run.User().activeTasks = {kCheese};
     run.Open();
     Truck& truck = run.TheTruck();

@@ -1,6 +1,7 @@
 #include "board/seams/later_parts.h"
 
 #include "config/config_monitor.h"
+#include "core/tutorial/tutorial_state.h"
 #include "orders/task_monitor.h"
 #include "player/notifications/notification_manager.h"
 #include "player/user_data.h"
@@ -44,9 +45,8 @@ void SetLastFactoryInstallationTime(int instanceID, std::int32_t sectionID, std:
     NotificationManager::Instance()->SetLastFactoryInstallationTime(instanceID, kind->second, ticks);
 }
 
-// Until the tutorial lands, no step waits on a building.
-bool TakeTutorialFlag(const std::string&) {
-    return false;
+bool TakeTutorialFlag(const std::string& flag) {
+    return TutorialState::Get().TakeStep(flag);
 }
 
 }  // namespace board_later_parts

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "core/modals/modal_monitor.h"
+#include "core/tutorial/tutorial_state.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "scenes/board/merge_board_scene.h"
@@ -26,10 +27,12 @@ void OpenChainInfoModal(const Nodes::TaskItemInfo& info) {
 }
 
 bool TruckButtonStepActive() {
-    return false;
+    return TutorialState::Get().Step(TutorialID::truckButton);
 }
 
-void EndTruckButtonStep() {}
+void EndTruckButtonStep() {
+    TutorialState::Get().SetStep(TutorialID::truckButton, false);
+}
 
 std::optional<glm::vec3> TruckFirstStop() {
     if (const Truck* truck = SceneTruck()) return truck->FirstStop();

@@ -13,8 +13,7 @@ namespace drawer_calls {
 
 // ModalMonitor.OpenChainInfoModal(info, clickedOnProducer false): the chain of the tapped item.
 void OpenChainInfoModal(const Nodes::TaskItemInfo& info);
-// Tutorial.activeTutorials "TruckButton": whether the step that points at the truck button is on, and ending it.
-// Until the tutorial lands the step is never on.
+// The tutorial's "TruckButton" step flag: whether the step that points at the truck button is on, and ending it.
 bool TruckButtonStepActive();
 void EndTruckButtonStep();
 // The truck's first stop (the first of its `positions`), where delivered items fly, and the broken truck's picture

@@ -21,6 +21,7 @@
 #include "core/save/local_data_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/time/zr_time.h"
+#include "core/tutorial/tutorial_state.h"
 #include "core/waitlist/waitlist_monitor.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
@@ -393,7 +394,7 @@ void MergeBoardScene::OpenEditMode(const EventDataBuilding& e) {
     if (BuildingItem* previous = editingBuilding.Get()) previous->CloseEditMode(false);
     editingBuilding = e.building;
     State().editingBuildingExists = e.editingBuildingExists;
-    later_parts::CheckForTutorials();
+    later_parts::CheckForTutorials(editModeMask.Get(), editModeConfirmBtn.Get());
 }
 
 void MergeBoardScene::CloseEditMode() {
@@ -555,6 +556,9 @@ void MergeBoardScene::OnConfirmReset(const EventDataInt* e) {
 void MergeBoardScene::ResetGame(std::int32_t resetLevel) {
     ZRPlayerPrefs::SetBool(kGameResetKey, true);
     ItemManager::Instance()->ResetData();
+    // A new game starts with no install step pending and no store section singled out.
+    TutorialState::Get().tutorialPlaying = false;
+    TutorialState::Get().selectedSection = 0;
     if (auto* waitlist = WaitlistMonitor::Instance()) waitlist->Reload();
     later_parts::ResetUserOnGameReset(resetLevel);
     world().LoadScene(kSceneName);

@@ -24,6 +24,7 @@
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
 #include "ui/shop/shop_hud.h"
+#include "ui/tutorial/tutorial_template.h"
 
 namespace {
 
@@ -248,5 +249,6 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     scene.walkInParent = parents;
     cancel.press.onClick.push_back([&scene] { scene.CloseEditMode(); });
     confirm.press.onClick.push_back([&scene] { scene.ConfirmEdit(); });
+    TutorialTemplate(world, root, ui, {scene.storeButton, scene.truckButton, starts, ends, parents});
     return root;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Where the level-up modal reaches the tutorial, which is built beside the interface's other parts. The call
-// names what it stands for; it goes to the tutorial once the tutorial is in the build.
+// Where the level-up modal reaches the tutorial's level-up steps.
 #include <cstdint>
 
 namespace tutorial_triggers {

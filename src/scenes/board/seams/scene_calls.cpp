@@ -6,6 +6,7 @@
 #include "player/user_monitor.h"
 #include "scenes/board/merge_board_scene.h"
 #include "town/customers/customer_queue.h"
+#include "ui/tutorial/edit_mode_tutorials.h"
 
 namespace {
 
@@ -29,8 +30,12 @@ void InitializeNotifications() {
 void InitializePurchases() {
     PurchaseManager::Instance()->Initialize();
 }
-void CheckForTutorials() {}
-void DisableTutorials() {}
+void CheckForTutorials(engine::Object* editModeMask, engine::Object* editModeConfirmBtn) {
+    edit_mode_tutorials::CheckForTutorials(editModeMask, editModeConfirmBtn);
+}
+void DisableTutorials() {
+    edit_mode_tutorials::DisableTutorials();
+}
 void RestoreWalkInCustomer(const MergeBoardScene& scene, std::int32_t position) {
     customer_queue::RestoreCustomer(Places(scene), position);
 }

@@ -18,8 +18,9 @@ void ResetUserOnGameReset(std::int32_t level);
 // NotificationManager.Initialize and PurchaseManager.Initialize.
 void InitializeNotifications();
 void InitializePurchases();
-// Tutorial.CheckForTutorials and Tutorial.DisableTutorials around a building's edit mode.
-void CheckForTutorials();
+// The tutorial around a building's edit mode: the finger on the confirm button while an install step waits, and
+// its end once the placement is confirmed.
+void CheckForTutorials(engine::Object* editModeMask, engine::Object* editModeConfirmBtn);
 void DisableTutorials();
 // Makes the walk-in customer saved at a position under the position's holder, waiting at its place.
 void RestoreWalkInCustomer(const MergeBoardScene& scene, std::int32_t position);
