@@ -34,9 +34,25 @@ function(vm_test name)
     target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_precompile_headers(test_${name} REUSE_FROM vm_test_pch)
     target_compile_options(test_${name} PRIVATE -Wno-error=invalid-pch)
-    add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    set(environment
         "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;VM_ASSET_DIR=${VM_ASSET_DIR};VM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    # A long program runs as shards side by side, each in a temporary folder of its own, since tests of one
+    # program may share the names of their data folders.
+    set(shards ${VM_TEST_SHARDS_${name}})
+    if(NOT shards OR shards LESS 2)
+        add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR number "${index} + 1")
+        set(temp ${CMAKE_BINARY_DIR}/test-temp/${name}-${number})
+        file(MAKE_DIRECTORY ${temp})
+        add_test(NAME ${name}-${number} COMMAND test_${name} --gtest_brief=1)
+        set_tests_properties(${name}-${number} PROPERTIES ENVIRONMENT
+            "${environment};TMPDIR=${temp};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()
 
 # vm_flatbuffers(NAME SCHEMAS file... [FLAGS flag...]) generates the C++ reader of each schema,
