@@ -47,11 +47,6 @@ const std::vector<std::string> kSortingLayers{kGroundLayer,
                                               BaseMergeItem::kHoverLayer,
                                               kCloudsLayer};
 
-glm::vec2 CellCentre(const BoardMap& map, Cell c) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
-}
-
 engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::string name, const BoardMap& map) {
     engine::Object& o = world.CreateObject(std::move(name), &parent);
     o.transform().SetLocalPosition({map.origin.x, map.origin.y, 0.0f});
@@ -62,22 +57,9 @@ engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::stri
 
 // Grass over the whole ground, its four kinds scattered by a fixed hash so the meadow never looks tiled.
 void Meadow(engine::Tilemap& ground, const BoardMap& map) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    const glm::vec2 lo = map.bounds.min - map.origin;
-    const glm::vec2 hi = map.bounds.max - map.origin;
-    // Cell (x, y) has its bottom corner at ((x - y) * half.x, (x + y) * half.y) from the origin.
-    const int sumMin = static_cast<int>(std::floor(lo.y / half.y)) - 2;
-    const int sumMax = static_cast<int>(std::ceil(hi.y / half.y)) + 1;
-    const int diffMin = static_cast<int>(std::floor(lo.x / half.x)) - 2;
-    const int diffMax = static_cast<int>(std::ceil(hi.x / half.x)) + 2;
-    for (int s = sumMin; s <= sumMax; ++s) {
-        for (int d = diffMin; d <= diffMax; ++d) {
-            if ((s + d) % 2 != 0) continue;
-            const int x = (s + d) / 2;
-            const int y = (s - d) / 2;
-            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
-            ground.SetTile({x, y, 0}, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
-        }
+    for (const Cell& c : map.GroundCells()) {
+        const unsigned h = static_cast<unsigned>(c.x) * 73856093u ^ static_cast<unsigned>(c.y) * 19349663u;
+        ground.SetTile(c, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
     }
 }
 
@@ -145,9 +127,9 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     glm::vec2 boardCentre{0.0f};
     if (!map.areas.empty() && !map.areas.front().cells.empty()) {
         const auto& first = map.areas.front().cells;
-        boardCentre = (CellCentre(map, first.front()) +
-                       CellCentre(map, map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
-                                                                                           : first.back())) *
+        boardCentre = (map.CellCentre(first.front()) +
+                       map.CellCentre(map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
+                                                                                          : first.back())) *
                       0.5f;
     }
     for (const MapArea& area : map.areas)
