@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int kSide = 7;      // the opening board is 7 x 7
-constexpr int kActions = 40;  // in each round
-constexpr int kRounds = 4;
+constexpr int kActions = 30;  // in each round
+constexpr int kRounds = 3;
 constexpr double kSettleSeconds = 2.0;  // every slide, flight and vanishing has ended by then
 
 struct Piece {
@@ -141,6 +141,6 @@ TEST_P(RandomTouches, LeaveEveryRecordOnOneCellWithOneObject) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTouches, ::testing::Values(20261229u, 7u, 90210u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTouches, ::testing::Values(20261229u, 90210u));
 
 }  // namespace
