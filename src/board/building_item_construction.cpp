@@ -71,7 +71,7 @@ void BuildingItem::ReportInstallTime(float secondsLeft) {
     if (secondsLeft > 0.0f) {
         const DateTime end =
             ZRTime::DeviceLocalNow() + std::chrono::duration_cast<Ticks>(std::chrono::duration<float>(secondsLeft));
-        ticks = end.time_since_epoch().count() - kMinDateTime.time_since_epoch().count();
+        ticks = end.time_since_epoch().count();  // the notifications' ticks count from 1970, as the clock's do
     }
     board_later_parts::SetLastFactoryInstallationTime(object().InstanceId(), buildingData->sectionID,
                                                       buildingData->buildingID, ticks);

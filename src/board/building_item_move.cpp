@@ -18,9 +18,8 @@ constexpr float kSquashStep = 0.1f;
 constexpr float kLiftSeconds = 0.15f;
 constexpr float kSquashWide = 1.05f;
 constexpr float kSquashNarrow = 0.95f;
-constexpr float kLowerBy = 0.1f;  // leaving move mode sets the building down this far
-constexpr int kEdgeBandX = 8;     // the edge pan starts in the outer eighth of the width
-constexpr int kEdgeBandY = 6;     // and in the outer sixth of the height
+constexpr int kEdgeBandX = 8;  // the edge pan starts in the outer eighth of the width
+constexpr int kEdgeBandY = 6;  // and in the outer sixth of the height
 
 engine::Object* ArrowGroup(const std::array<engine::Handle<engine::SpriteRenderer>, 4>& arrows) {
     engine::SpriteRenderer* first = arrows[0].Get();
@@ -50,6 +49,7 @@ void BuildingItem::PlayEditSquash(bool entering) {
         step(kSquashStep, {rest.x * kSquashNarrow, rest.y * kSquashWide, rest.z});
         step(2 * kSquashStep, rest);
     };
+    // Entering lifts the building by its lift and brings it forward; leaving sets it down on its rest again.
     if (body) {
         squash(body->transform(), buildingDefaultScale);
         const glm::vec3 to = entering ? buildingRestPosition + glm::vec3(0.0f, hDelta.y, -1.0f) : buildingRestPosition;
@@ -63,7 +63,6 @@ void BuildingItem::PlayEditSquash(bool entering) {
         editStartSeq.Insert(0.0f,
                             tweens.MoveLocal(site->transform(), to, kLiftSeconds).SetEase(engine::Ease::InOutQuad));
     }
-    (void)kLowerBy;
 }
 
 void BuildingItem::StartEdit() {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr glm::vec2 kBarSize{300.0f, 56.0f};
-constexpr glm::vec2 kBarPosition{330.0f, -44.0f};  // from the panel's top left
+constexpr glm::vec2 kBarPosition{330.0f, -100.0f};  // from the panel's top left: below the XP meter
 constexpr glm::vec2 kTrackSize{268.0f, 26.0f};
 constexpr glm::vec2 kIconSize{52.0f, 52.0f};
 constexpr glm::vec2 kGlowSize{125.0f, 50.0f};

@@ -51,7 +51,6 @@ engine::Object& StoreHudTemplate(engine::Object& parent, glm::vec2 position, glm
 // the ripe marker with the harvest's picture and the skip popup.
 engine::Object& CropFieldTemplate(engine::World& world);
 
-// The clouds over a map area: a bank of puffs along the area's strip of cells, pushed a little away from the
-// board so that the open cells beside it stay clear, with the signs of a locked and a ready area.
+// The clouds over a map area: a puff over each of its cells, with the signs of a locked and a ready area.
 engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, const MapArea& area,
-                                  const BoardMap& map, glm::vec2 boardCentre);
+                                  const BoardMap& map);

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <glm/geometric.hpp>
+
 #include "core/events/events.h"
 #include "support/screen_shots.h"
 #include "town/areas/cloud_anim.h"
@@ -38,6 +40,15 @@ TEST(Areas, ALockedAreaNamesItsLevelAndAReadyOneOpensAtATap) {
     EXPECT_TRUE(locked.scaling);
     run.H().Advance(0.4);
     EXPECT_FALSE(locked.scaling);
+
+    // A drag that starts on the clouds moves the camera, and is no tap: no wiggle (nor its toast).
+    const glm::vec3 camBefore = TouchMonitor::State().cam->transform().Position();
+    const glm::vec2 from = ScreenOfClouds(run, locked);
+    run.H().Drag(from, from + glm::vec2(-200.0f, -120.0f), 0.4);
+    run.H().Frames(2);
+    EXPECT_GT(glm::distance(TouchMonitor::State().cam->transform().Position(), camBefore), 0.3f);
+    EXPECT_FALSE(locked.scaling);
+    EXPECT_FALSE(locked.dragging);
 
     CloudAnim& ready = Clouds(run, 2);
     EXPECT_TRUE(ready.unlocked->ActiveSelf());

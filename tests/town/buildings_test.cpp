@@ -2,11 +2,13 @@
 // gems, moved and put back, and the population and capacity they bring.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 
 #include "core/events/events.h"
 #include "core/time/timer_skip.h"
+#include "player/notifications/notification_manager.h"
+#include "support/screen_shots.h"
 #include "town/population_info.h"
 #include "town_run.h"
 
@@ -67,7 +69,7 @@ TEST(Buildings, StandOnTheLandInTheStateTheirRecordsSay) {
 
 TEST(Buildings, AreBoughtBuiltSkippedByTimeAndOpenedByATap) {
     TownRun run("build");
-    if (std::getenv("VM_SCREENSHOTS")) run.LoadPictures();
+    if (std::getenv("VM_SHOTS")) run.LoadPictures();
     run.User().coins = 1000;
     run.User().gems = 0;
     run.Open();
@@ -92,6 +94,10 @@ TEST(Buildings, AreBoughtBuiltSkippedByTimeAndOpenedByATap) {
     EXPECT_TRUE(house.buildingData->buildInProgress);
     EXPECT_TRUE(house.PopupOpen());
     EXPECT_TRUE(Active(house.ucBuildingParent));
+    // The reminder of its end stands on the device's clock as far ahead as the construction has left.
+    const auto& reminder = NotificationManager::Instance()->latestFactoryInstallationTime;
+    const Ticks reminderIn(reminder.endTicks - ZRTime::DeviceLocalNow().time_since_epoch().count());
+    EXPECT_NEAR(std::chrono::duration<double>(reminderIn).count(), house.buildTimeLeft, 2.0);
 
     // An hour away leaves the last second for the countdown, which then finishes it.
     run.H().Background(3600.0);
@@ -100,6 +106,7 @@ TEST(Buildings, AreBoughtBuiltSkippedByTimeAndOpenedByATap) {
     EXPECT_TRUE(house.WaitingToInstall());
     EXPECT_FALSE(Active(house.ucBuildingParent));
     EXPECT_TRUE(house.buildCompleteNotif->object().ActiveSelf());
+    EXPECT_EQ(reminder.endTicks, 0);                    // nothing left to remind of
     EXPECT_EQ(PopulationInfo::State().population, 20);  // not before the opening tap
 
     const std::int64_t xpBefore = run.User().xp;
@@ -113,10 +120,10 @@ TEST(Buildings, AreBoughtBuiltSkippedByTimeAndOpenedByATap) {
     EXPECT_EQ(PopulationInfo::State().population, 20 + 15);
     EXPECT_EQ(PopulationInfo::State().pendingPopulation, 0);
 
-    if (const char* shots = std::getenv("VM_SCREENSHOTS")) {
+    if (std::getenv("VM_SHOTS")) {
         run.H().Advance(1.5);
         run.LookAt(house);
-        run.H().Screenshot(std::filesystem::path(shots) / "town_finished.png");
+        testing_support::WriteShot(run.H(), "town-shots", "town_finished");
     }
 }
 
@@ -177,17 +184,17 @@ TEST(Buildings, ASkipCostsItsGemsUntilTheLastHalfMinuteAndIsRefusedWithTooFew) {
 
 TEST(Buildings, TheFirstCottageIsReadyInThreeSeconds) {
     TownRun run("first-cottage");
-    if (std::getenv("VM_SCREENSHOTS")) run.LoadPictures();
+    if (std::getenv("VM_SHOTS")) run.LoadPictures();
     run.User().coins = 500;
     run.Open();
     BuildingItem& cottage = run.Buy(kHouseCell, kHouses, kCottage);
     run.Scene().ConfirmEdit();
     run.H().Frames(1);
     EXPECT_NEAR(cottage.buildTimeLeft, BuildingItem::kFirstHouseSeconds, 0.1f);
-    if (const char* shots = std::getenv("VM_SCREENSHOTS")) {
+    if (std::getenv("VM_SHOTS")) {
         run.H().Advance(0.5);
         run.LookAt(cottage);
-        run.H().Screenshot(std::filesystem::path(shots) / "town_building.png");
+        testing_support::WriteShot(run.H(), "town-shots", "town_building");
     }
     run.H().Advance(3.2);
     EXPECT_TRUE(cottage.WaitingToInstall());
@@ -286,7 +293,8 @@ TEST(Buildings, ALongPressWithTheSwitchOnEntersMoveModeAndAShortOneIsNoTap) {
     TouchMonitor::State().isEditModeEnabled = false;
 }
 
-// The counters and the bar: a school that brings the capacity to 40 slides the bar and shows the capacity.
+// The counters and the bar: a school that brings the capacity to 40 slides the bar and shows the capacity, and
+// so it stands after a restart.
 TEST(Population, ACommunitysCapacityCountsOnceItIsOpened) {
     TownRun run("population");
     const auto school = run.Place(kSchoolCell, kCommunities, kSchool, -1.0, true);
@@ -308,6 +316,18 @@ TEST(Population, ACommunitysCapacityCountsOnceItIsOpened) {
     EXPECT_FLOAT_EQ(bar.filler->FillAmount(), 20.0f / 40.0f);
     EXPECT_EQ(bar.popCapInfo->text, "/40");
     EXPECT_FALSE(bar.Highlighted());  // gone a second after the count-up
+
+    // A restart rebuilds the counters and the bar from the buildings as they were saved.
+    LocalDataManager::Instance()->WriteGamePlayData();
+    run.Restart();
+    run.OpenSaved();
+    EXPECT_EQ(PopulationInfo::State().population, 20);
+    EXPECT_EQ(PopulationInfo::State().populationCap, 40);
+    EXPECT_EQ(PopulationInfo::State().pendingPopulation, 0);
+    PopulationInfo& again = *run.World().FindByName("Population")->Get<PopulationInfo>();
+    run.H().Advance(3.0);
+    EXPECT_EQ(again.popCapInfo->text, "/40");
+    EXPECT_FLOAT_EQ(again.filler->FillAmount(), 20.0f / 40.0f);
 }
 
 TEST(Population, LayoutFollowsTheCounters) {
@@ -339,11 +359,9 @@ TEST(Population, LayoutFollowsTheCounters) {
 namespace {
 
 // Pictures for whoever checks the look: a purchase on free land and on taken land, with the population bar. Taken
-// only when VM_SCREENSHOTS names a folder.
+// only when VM_SHOTS names a folder.
 TEST(Buildings, Pictures) {
-    const char* folder = std::getenv("VM_SCREENSHOTS");
-    if (!folder) GTEST_SKIP() << "VM_SCREENSHOTS names no folder";
-    const std::filesystem::path shots(folder);
+    if (!std::getenv("VM_SHOTS")) GTEST_SKIP() << "VM_SHOTS names no folder";
     TownRun run("pictures");
     run.LoadPictures();
     while (UserMonitor::Instance()->GetCurrentLevel() < 3) run.User().xp += 10;
@@ -357,17 +375,17 @@ TEST(Buildings, Pictures) {
     BuildingItem& free = run.Buy(kSecondHouseCell, kHouses, kGardenHouse);
     run.LookAt(*cottage->buildingItem, 5.0f);
     run.H().Advance(0.5);
-    run.H().Screenshot(shots / "town_place_free.png");
+    testing_support::WriteShot(run.H(), "town-shots", "town_place_free");
     run.Scene().CloseEditMode();
     run.H().Frames(2);
     (void)free;
 
     run.Buy(kHouseCell + Cell{1, 1, 0}, kHouses, kGardenHouse);
     run.H().Advance(0.5);
-    run.H().Screenshot(shots / "town_place_blocked.png");
+    testing_support::WriteShot(run.H(), "town-shots", "town_place_blocked");
     run.Scene().CloseEditMode();
     run.H().Advance(1.0);
-    run.H().Screenshot(shots / "town_with_bar.png");
+    testing_support::WriteShot(run.H(), "town-shots", "town_with_bar");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Factories on the town land: the product cycle by touches, the recipe modal from a make to its collect, slot 1
-// kept in step between the building and the modal, and every production timer across the background and a restart.
+// kept in step between the building and the modal; and every town timer across the background and a restart.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include "core/templates/object_templates.h"
 #include "engine/ui/canvas.h"
 #include "support/screen_shots.h"
+#include "town/crops/crop_field.h"
 #include "town/factory/factory.h"
 #include "town/factory/factory_modal.h"
 #include "town/factory/factory_slot_prefab.h"
@@ -41,20 +42,13 @@ public:
     // The tool workshop that every board scene installs.
     Factory& Workshop() {
         for (BuildingItem* b : Buildings())
-            if (auto* f = dynamic_cast<Factory*>(b)) return *f;
+            if (auto* f = dynamic_cast<Factory*>(b);
+                f && b->buildingData->sectionID == 4 && b->buildingData->buildingID == 5)
+                return *f;
         throw std::runtime_error("no factory");
     }
     std::optional<FactorySlot>& Slot(Factory& f, std::int32_t k) {
         return f.buildingData->factoryData->processingItems[k];
-    }
-    // The middle of an interface object on the screen, in the world's canvases too.
-    glm::vec2 Centre(const engine::Object& o) {
-        const engine::RectArea r = o.transform().Rect();
-        const glm::vec3 a = o.transform().TransformPoint({r.min, 0.0f});
-        const glm::vec3 b = o.transform().TransformPoint({r.Max(), 0.0f});
-        const engine::Canvas* canvas = engine::CanvasOf(o);
-        if (canvas && canvas->mode == engine::CanvasMode::World) return Screen((a + b) * 0.5f);
-        return (glm::vec2(a) + glm::vec2(b)) * 0.5f;
     }
     void TapPart(const engine::Object& o) {
         H().Tap(Centre(o));
@@ -276,7 +270,15 @@ TEST(Recipes, AreMadeFromBoardItemsSkippedAndCollectedInABoughtSlot) {
 TEST(Recipes, SlotOneStaysInStepWithTheBuilding) {
     FactoryRun run("slot-one");
     run.User().gems = 20;
+    // A second factory, long ready, whose tooltip a collect in the workshop must leave alone.
+    run.User().unlockedItems.insert(Factory::kMilk);
+    const auto pen = run.Place(Cell{0, 19, 0}, Factory::kLockedSection, Factory::kLockedBuilding, -60.0, false);
+    pen->factoryData.emplace();
+    pen->factoryData->processingItems[1] = FactorySlot{"32-1", FactoryRun::In(-1000.0)};
     run.Open();
+    auto* other = dynamic_cast<Factory*>(pen->buildingItem.Get());
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->ReadyTooltipShown());
     Factory& f = run.Workshop();
     run.LookAt(f);
     run.TapBuilding(f);
@@ -294,6 +296,7 @@ TEST(Recipes, SlotOneStaysInStepWithTheBuilding) {
     run.H().Advance(1.0);
     EXPECT_EQ(run.Count(kToolbox), 2);
     EXPECT_FALSE(f.ReadyTooltipShown());
+    EXPECT_TRUE(other->ReadyTooltipShown());
     EXPECT_NEAR(f.itemTimer, kMaking - 1.5f, 0.6f);
     run.TapBuilding(f);  // only the popup: nothing to collect
     EXPECT_EQ(run.Count(kToolbox), 2);
@@ -314,40 +317,58 @@ TEST(Recipes, SlotOneStaysInStepWithTheBuilding) {
     EXPECT_EQ(run.Count(kToolbox), 3);
 }
 
-// Every production timer after time in the background and after a restart: the building's countdown and a recipe
-// slot's, each from its saved end time.
-TEST(Factory, TimersAcrossTheBackgroundAndARestart) {
+// Every town timer after time in the background and after a restart, each from its saved end: a construction, a
+// crop field's growth, a factory's own product and a recipe slot's.
+TEST(Town, EveryTimerAcrossTheBackgroundAndARestart) {
+    enum class Timer { Construction, Crop, Factory, Slot };
     enum class Away { Background, Restart };
+    constexpr Cell kHouseCell{0, 12, 0}, kFieldCell{15, 16, 0};
+    constexpr float kCropInterval = 600.0f;  // the wheat field's growth
     struct Case {
         const char* name;
-        bool slot;  // a recipe slot (slot 2), else the building's own timer
+        Timer timer;
         Away away;
         double endsIn;  // seconds from now to the saved end when the player leaves
         double gone;    // seconds away
-        float left;     // the timer's seconds afterwards; 0: ready
-        bool tooltip;   // the building shows its product at once
+        float left;     // the timer's seconds afterwards; 0: done
+        bool tooltip;   // a factory shows its product at once
     } cases[] = {
-        {"building, short background", false, Away::Background, 50.0, 20.0, 30.0f, false},
-        {"building, long background", false, Away::Background, 50.0, 600.0, 1.0f, false},
-        {"building, restart before the end", false, Away::Restart, 40.0, 0.0, 40.0f, false},
-        {"building, restart just after the end", false, Away::Restart, -10.0, 0.0, 0.1f, false},
-        {"building, restart long after the end", false, Away::Restart, -100.0, 0.0, 0.0f, true},
+        {"construction, short background", Timer::Construction, Away::Background, 300.0, 100.0, 200.0f, false},
+        {"construction, long background", Timer::Construction, Away::Background, 300.0, 3600.0, 1.0f, false},
+        {"construction, restart before the end", Timer::Construction, Away::Restart, 300.0, 0.0, 300.0f, false},
+        {"construction, restart after the end", Timer::Construction, Away::Restart, -10.0, 0.0, 0.0f, false},
+        {"crop, short background", Timer::Crop, Away::Background, 300.0, 100.0, 200.0f, false},
+        {"crop, long background", Timer::Crop, Away::Background, 300.0, 3600.0, 1.0f, false},
+        {"crop, restart before the end", Timer::Crop, Away::Restart, 300.0, 0.0, 300.0f, false},
+        {"crop, restart after the end", Timer::Crop, Away::Restart, -10.0, 0.0, 0.0f, false},
+        {"building, short background", Timer::Factory, Away::Background, 50.0, 20.0, 30.0f, false},
+        {"building, long background", Timer::Factory, Away::Background, 50.0, 600.0, 1.0f, false},
+        {"building, restart before the end", Timer::Factory, Away::Restart, 40.0, 0.0, 40.0f, false},
+        {"building, restart just after the end", Timer::Factory, Away::Restart, -10.0, 0.0, 0.1f, false},
+        {"building, restart long after the end", Timer::Factory, Away::Restart, -100.0, 0.0, 0.0f, true},
         // A slot is seen in the modal, whose opening by taps takes 1.7 s once the saved end has been set.
-        {"slot, short background", true, Away::Background, 50.0, 20.0, 28.3f, false},
-        {"slot, long background", true, Away::Background, 50.0, 600.0, 1.0f, false},
-        {"slot, restart before the end", true, Away::Restart, 40.0, 0.0, 38.3f, false},
-        {"slot, restart after the end", true, Away::Restart, -10.0, 0.0, 0.0f, false},
+        {"slot, short background", Timer::Slot, Away::Background, 50.0, 20.0, 28.3f, false},
+        {"slot, long background", Timer::Slot, Away::Background, 50.0, 600.0, 1.0f, false},
+        {"slot, restart before the end", Timer::Slot, Away::Restart, 40.0, 0.0, 38.3f, false},
+        {"slot, restart after the end", Timer::Slot, Away::Restart, -10.0, 0.0, 0.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FactoryRun run(std::string("timers-") + std::to_string(&c - cases));
+        std::shared_ptr<BuildingData> record;
+        if (c.timer == Timer::Construction) record = run.Place(kHouseCell, 1, 2, c.endsIn, true);
+        if (c.timer == Timer::Crop) {
+            record = run.Place(kFieldCell, 3, 1, -60.0, false);
+            record->cropData = CropData{FactoryRun::In(c.endsIn - kCropInterval)};
+        }
         run.Open();
-        {
+        if (c.timer == Timer::Factory || c.timer == Timer::Slot) {
             Factory& f = run.Workshop();
             FactoryData& data = *f.buildingData->factoryData;
             data.slotsUnlocked = 2;
-            data.processingItems[1] = FactorySlot{kToolbox, FactoryRun::In(c.slot ? kMaking : c.endsIn)};
-            data.processingItems[2] = FactorySlot{kToolbox, FactoryRun::In(c.slot ? c.endsIn : kMaking)};
+            const bool slot = c.timer == Timer::Slot;
+            data.processingItems[1] = FactorySlot{kToolbox, FactoryRun::In(slot ? kMaking : c.endsIn)};
+            data.processingItems[2] = FactorySlot{kToolbox, FactoryRun::In(slot ? c.endsIn : kMaking)};
         }
         run.H().Advance(0.5);
         if (c.away == Away::Restart) {
@@ -355,27 +376,60 @@ TEST(Factory, TimersAcrossTheBackgroundAndARestart) {
             run.Restart();
             run.OpenSaved();
         }
+        const auto standing = [&](Cell at) -> BuildingItem& {
+            for (BuildingItem* b : run.Buildings())
+                if (b->buildingCellPosition == at) return *b;
+            throw std::runtime_error("no building there");
+        };
         Factory& f = run.Workshop();
         FactoryModal* modal = nullptr;
-        if (c.slot) {
+        if (c.timer == Timer::Slot) {
             run.LookAt(f);
             modal = &run.OpenRecipes(f);
         }
         if (c.away == Away::Background) run.H().Background(c.gone);
         run.H().Frames(1);
-        if (c.slot) {
-            const FactorySlotPrefab& two = run.SlotView(*modal, 2);
-            if (c.left == 0.0f)
-                EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Ready);
-            else
-                EXPECT_NEAR(two.timeleft, c.left, 0.5f);
-        } else {
-            EXPECT_NEAR(f.itemTimer, c.left, c.left < 1.0f ? 0.1f : 1.0f);
-            EXPECT_EQ(f.ReadyTooltipShown(), c.tooltip);
-            // The last second that a long absence leaves, or the tenth after a restore, ends in the product.
-            if (c.left > 0.0f && c.left <= 1.0f) {
-                run.H().Advance(c.left + 0.5);
-                EXPECT_TRUE(f.ReadyTooltipShown());
+        const float near = c.left < 1.0f ? 0.1f : 1.0f;
+        switch (c.timer) {
+            case Timer::Construction: {
+                BuildingItem& house = standing(kHouseCell);
+                if (c.left == 0.0f)
+                    EXPECT_TRUE(house.WaitingToInstall());
+                else
+                    EXPECT_NEAR(house.buildTimeLeft, c.left, near);
+                break;
+            }
+            case Timer::Crop: {
+                auto& field = dynamic_cast<CropField&>(standing(kFieldCell));
+                if (c.left == 0.0f)
+                    EXPECT_TRUE(field.Ripe());
+                else
+                    EXPECT_NEAR(field.cropTimer, c.left, near);
+                break;
+            }
+            case Timer::Slot: {
+                const FactorySlotPrefab& two = run.SlotView(*modal, 2);
+                if (c.left == 0.0f)
+                    EXPECT_EQ(two.CurrentState(), FactorySlotPrefab::State::Ready);
+                else
+                    EXPECT_NEAR(two.timeleft, c.left, 0.5f);
+                break;
+            }
+            case Timer::Factory:
+                EXPECT_NEAR(f.itemTimer, c.left, near);
+                EXPECT_EQ(f.ReadyTooltipShown(), c.tooltip);
+                break;
+        }
+        // The last second that a long absence leaves, or the tenth after a restore, runs out by itself.
+        if (c.left > 0.0f && c.left <= 1.0f) {
+            run.H().Advance(c.left + 0.5);
+            switch (c.timer) {
+                case Timer::Construction: EXPECT_TRUE(standing(kHouseCell).WaitingToInstall()); break;
+                case Timer::Crop: EXPECT_TRUE(dynamic_cast<CropField&>(standing(kFieldCell)).Ripe()); break;
+                case Timer::Factory: EXPECT_TRUE(f.ReadyTooltipShown()); break;
+                case Timer::Slot:
+                    EXPECT_EQ(run.SlotView(*modal, 2).CurrentState(), FactorySlotPrefab::State::Ready);
+                    break;
             }
         }
     }

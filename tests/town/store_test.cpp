@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/prefs/zr_player_prefs.h"
-#include "core/ui/button_scale.h"
 #include "support/screen_shots.h"
 #include "town/population_info.h"
 #include "town/store/building_card.h"
@@ -146,8 +146,7 @@ TEST(Store, ACommunityIsSkippedFromItsPopup) {
     run.H().Advance(0.5);
     ASSERT_TRUE(school->PopupOpen());
     ASSERT_TRUE(school->buttonObject->ActiveInHierarchy());
-    // The popup's button is pressed as its own handler is bound: a raycast does not reach world popups yet.
-    for (const auto& press : school->buttonObject->Get<ButtonScale>()->onClick) press();
+    run.H().Tap(run.Centre(*school->buttonObject));
     run.H().Frames(2);
     EXPECT_EQ(run.User().gems, 0);
     EXPECT_TRUE(school->WaitingToInstall());
@@ -156,23 +155,40 @@ TEST(Store, ACommunityIsSkippedFromItsPopup) {
 
 // Each refusal, with the one toast it shows and nothing changed.
 TEST(Store, RefusesWhatCannotBeBuilt) {
+    // Where a building that would help is going up, the camera visits it and the store closes.
+    enum class GoingUp { Nothing, House, Community };
     struct Case {
         const char* what;
         std::int32_t section, building, level, coins;
         const char* toast;
+        GoingUp goingUp;
     } cases[] = {
-        {"too few coins", kHouses, 1, 4, 59, "Not Enough Coins, Purchase in Shop"},
-        {"too few people", kFactories, 3, 6, 1000, "Population Low. Increase By Building Houses"},
-        {"no room for people", kHouses, 1, 4, 1000, "Population Capacity Low. Increase By Building Communities"},
-        {"all allowed stand", kFactories, 5, 4, 1000, "Maximum Capacity Reached"},
+        {"too few coins", kHouses, 1, 4, 59, "Not Enough Coins, Purchase in Shop", GoingUp::Nothing},
+        {"too few people", kFactories, 3, 6, 1000, "Population Low. Increase By Building Houses", GoingUp::Nothing},
+        {"too few people, a house going up", kFactories, 3, 6, 1000, "Population Low. Increase By Building Houses",
+         GoingUp::House},
+        {"no room for people", kHouses, 1, 4, 1000, "Population Capacity Low. Increase By Building Communities",
+         GoingUp::Nothing},
+        {"no room for people, a community going up", kHouses, 1, 4, 1000,
+         "Population Capacity Low. Increase By Building Communities", GoingUp::Community},
+        {"all allowed stand", kFactories, 5, 4, 1000, "Maximum Capacity Reached", GoingUp::Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StoreRun run(std::string("store-refuse-") + std::to_string(c.section) + std::to_string(c.building));
+        StoreRun run(std::string("store-refuse-") + std::to_string(&c - cases));
         run.ReachLevel(c.level);
         run.User().coins = c.coins;
+        std::shared_ptr<BuildingData> site;
+        if (c.goingUp == GoingUp::House) site = run.Place(Cell{3, 12, 0}, kHouses, 2, 300.0, true);
+        if (c.goingUp == GoingUp::Community) {
+            site = run.Place(kSchoolCell, kCommunities, 1, 300.0, true);
+            for (const Cell& cell : TownRun::Cells(kSchoolCell, 3)) run.User().landData[cell] = site;
+        }
         run.Open();
-        if (std::string(c.what) == "no room for people") PopulationInfo::State().pendingPopulation = 15;
+        const bool noRoom = std::string_view(c.toast).starts_with("Population Capacity");
+        if (noRoom && c.goingUp == GoingUp::Nothing) PopulationInfo::State().pendingPopulation = 15;
+        if (noRoom && c.goingUp == GoingUp::Community) PopulationInfo::State().pendingPopulation = 10;
+        RaiseCount visit(events::MoveCam);
         ModalMonitor::Instance()->OpenBuildingsStoreModal(c.section);
         run.H().Advance(0.5);
         const std::int32_t count = ItemManager::Instance()->GetBuildingCount(c.section, c.building);
@@ -187,6 +203,9 @@ TEST(Store, RefusesWhatCannotBeBuilt) {
         EXPECT_EQ(run.User().coins, c.coins);
         EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(c.section, c.building), count);
         EXPECT_FALSE(TouchMonitor::State().isEditing);
+        EXPECT_EQ(visit.count, site ? 1 : 0);
+        run.H().Advance(0.5);
+        EXPECT_EQ(run.StoreOpen(), !site);
     }
 }
 

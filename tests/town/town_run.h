@@ -7,6 +7,7 @@
 #include "board/building_item.h"
 #include "board/item_manager.h"
 #include "core/time/zr_time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "support/board_run.h"
 
@@ -46,6 +47,15 @@ public:
         const glm::vec3 a = TileMonitor::Instance()->CellToWorld(b.buildingCellPosition);
         const glm::vec3 c = TileMonitor::Instance()->CellToWorld(b.buildingCellPosition + Cell{size.x, size.y, 0});
         return Screen((a + c) * 0.5f + glm::vec3(0.0f, 0.3f, 0.0f));
+    }
+    // The middle of an interface object on the screen, in the world's canvases (a building's popup) too.
+    glm::vec2 Centre(const engine::Object& o) {
+        const engine::RectArea r = o.transform().Rect();
+        const glm::vec3 a = o.transform().TransformPoint({r.min, 0.0f});
+        const glm::vec3 b = o.transform().TransformPoint({r.Max(), 0.0f});
+        const engine::Canvas* canvas = engine::CanvasOf(o);
+        if (canvas && canvas->mode == engine::CanvasMode::World) return Screen((a + b) * 0.5f);
+        return (glm::vec2(a) + glm::vec2(b)) * 0.5f;
     }
     // Puts the camera over a building, at a size that shows its neighbours.
     void LookAt(const BuildingItem& b, float size = 4.0f) {

@@ -36,6 +36,7 @@ constexpr float kPanelMargin = 16.0f;
 constexpr glm::vec2 kRewardQueueAt{-64.0f, 272.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
+constexpr float kEditButtonsAt = 140.0f;      // design pixels: the edit screen's buttons, clear of the info bar
 
 // Back to front.
 const std::vector<std::string> kSortingLayers{kGroundLayer,
@@ -124,16 +125,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     std::vector<engine::Handle<engine::Object>> clouds;
     engine::Object& cloudRoot = world.CreateObject("Clouds", &mapRoot);
-    glm::vec2 boardCentre{0.0f};
-    if (!map.areas.empty() && !map.areas.front().cells.empty()) {
-        const auto& first = map.areas.front().cells;
-        boardCentre = (map.CellCentre(first.front()) +
-                       map.CellCentre(map.areas.size() > 1 && !map.areas[1].cells.empty() ? map.areas[1].cells.back()
-                                                                                          : first.back())) *
-                      0.5f;
-    }
-    for (const MapArea& area : map.areas)
-        clouds.emplace_back(CloudAnimTemplate(world, cloudRoot, area, map, boardCentre));
+    for (const MapArea& area : map.areas) clouds.emplace_back(CloudAnimTemplate(world, cloudRoot, area, map));
 
     TruckTemplate(world, mapRoot, map);
 
@@ -183,10 +175,10 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     engine::Object& mask = theme::Fill(edit, "Mask");
     mask.SetActive(false);
     theme::ThemedButton cancel =
-        theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, 60}, {0.5f, 0}});
+        theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(cancel.label, "close");
     theme::ThemedButton confirm =
-        theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, 60}, {0.5f, 0}});
+        theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(confirm.label, "ok");
     edit.SetActive(false);
 

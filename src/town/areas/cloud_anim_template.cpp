@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,14 +15,13 @@
 
 namespace {
 
-constexpr int kPuffsPerGroup = 2;
 constexpr int kGroups = 3;
-constexpr float kCloudScale = 0.45f;           // of a cloud picture's own size
-constexpr float kCloudReach = 0.9f;            // of the strip's length that the puffs spread over
-constexpr float kCloudLift = 0.6f;             // world units a bank sits out from the board
-constexpr glm::vec2 kPuffSize{2.75f, 1.375f};  // a cloud picture, in its own world units
-constexpr float kPuffCentre = 0.275f;          // the picture's middle above its pivot
-constexpr float kBlowDistance = 6.0f;          // in the puff's units, out to its side
+constexpr float kCloudScale = 0.56f;       // of a cloud picture's own size: a puff a little wider than its cell
+constexpr float kCloudScaleSpread = 0.1f;  // puffs differ in size by up to this share
+constexpr float kCloudJitter = 0.08f;      // world units a puff may sit off its cell's middle
+constexpr float kHitShare = 0.9f;          // of a cell's size: a puff's touch box, within its own cell
+constexpr float kPuffCentre = 0.275f;      // the picture's middle above its pivot
+constexpr float kBlowDistance = 6.0f;      // in the puff's units, out to its side
 constexpr float kBlowSeconds = 1.2f;
 constexpr float kDriftSeconds = 4.0f;
 constexpr float kDrift = 0.08f;
@@ -105,45 +106,54 @@ engine::Object& Sign(engine::World& world, engine::Object& parent, const char* n
     return sign;
 }
 
+// A fixed number from 0 to 1 for a cell and a salt, so that the puffs look scattered yet the same every run.
+float Scatter(Cell c, int salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(c.x) * 73856093u ^ static_cast<std::uint32_t>(c.y) * 19349663u ^
+                      static_cast<std::uint32_t>(salt) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+}
+
 }  // namespace
 
 engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, const MapArea& area,
-                                  const BoardMap& map, glm::vec2 boardCentre) {
+                                  const BoardMap& map) {
     engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
     cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
-    glm::vec2 along{1.0f, 0.0f};
-    float length = 0.0f;
-    if (area.cells.size() > 1) {
-        const glm::vec2 first = CellCentre(map, area.cells.front());
-        const glm::vec2 last = CellCentre(map, area.cells.back());
-        length = glm::length(last - first);
-        if (length > 0.0f) along = (last - first) / length;
-    }
-    glm::vec2 outward = area.cloud - boardCentre;
-    if (glm::length(outward) > 0.0f) outward = glm::normalize(outward) * kCloudLift;
+    glm::vec2 middle{0.0f};
+    for (const Cell& c : area.cells) middle += CellCentre(map, c);
+    if (!area.cells.empty()) middle /= static_cast<float>(area.cells.size());
 
     auto& clouds = cover.Add<CloudAnim>();
     std::vector<engine::Handle<engine::Animator>>* groups[kGroups] = {&clouds.clouds1, &clouds.clouds2,
                                                                       &clouds.clouds3};
-    const int puffs = kPuffsPerGroup * kGroups;
-    for (int i = 0; i < puffs; ++i) {
+    // One puff over every cell of the area, so that nothing of a closed area shows through. The cells come row by
+    // row; each third of them is one group, so that the area opens in a wave from its first row to its last.
+    const std::size_t count = area.cells.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Cell cell = area.cells[i];
+        const float scale = kCloudScale * (1.0f + kCloudScaleSpread * Scatter(cell, 1));
+        const glm::vec2 jitter =
+            glm::vec2(Scatter(cell, 2) - 0.5f, (Scatter(cell, 3) - 0.5f) * 0.5f) * (2.0f * kCloudJitter);
+        const glm::vec2 at = CellCentre(map, cell) - area.cloud + jitter - glm::vec2(0.0f, kPuffCentre * scale);
         engine::Object& puff = world.CreateObject("Puff", &cover);
-        const float t = (static_cast<float>(i) / static_cast<float>(puffs - 1) - 0.5f) * kCloudReach;
-        // Alternate puffs sit a little further out, so the bank reads as a heap and not a row.
-        const glm::vec2 at = along * (t * length) + outward * (i % 2 == 0 ? 1.0f : 1.45f);
+        puff.SetTag("NoTouch");  // the camera pans from the clouds as from the open board
         puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
-        puff.transform().SetLocalScale(glm::vec3(kCloudScale * (i % 2 == 0 ? 1.0f : 0.85f)));
+        puff.transform().SetLocalScale(glm::vec3(scale));
         engine::Object& picture = world.CreateObject("Sprite", &puff);
         auto& rend = picture.Add<engine::SpriteRenderer>();
-        rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (area.area + i) % 4);
-        rend.sortingLayer = CloudAnim::kCloudsLayer;
-        rend.depthByY = true;
+        rend.sprite = "town/clouds/cloud_" + std::to_string(1 + (cell.x * 3 + cell.y) % 4);
+        rend.depthByY = true;  // behind the items beside the area; the opening lifts them above everything
+        // A tap counts for the area of the cell under it, whichever neighbour's puff is drawn over the spot.
         auto& box = puff.Add<engine::BoxCollider2D>();
-        box.size = kPuffSize;
+        box.size = map.cellSize * kHitShare / scale;
         box.offset = {0.0f, kPuffCentre};
         auto& animator = puff.Add<engine::Animator>();
-        animator.SetController(CloudController(at.x >= 0.0f));
-        groups[i % kGroups]->emplace_back(animator);
+        const glm::vec2 fromMiddle = CellCentre(map, cell) - middle;
+        animator.SetController(CloudController(fromMiddle.x >= 0.0f));
+        groups[std::min<std::size_t>(i * kGroups / count, kGroups - 1)]->emplace_back(animator);
     }
 
     // The signs: the level that opens the area on a locked one, a glowing arrow on a ready one.

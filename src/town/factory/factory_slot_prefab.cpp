@@ -44,6 +44,16 @@ constexpr float kRaysTurn = 45.0f, kRaysSeconds = 0.3f;
 constexpr float kTutorialRecipeSeconds = 3.0f;  // the cow shed's first recipe in the tutorial
 constexpr std::int32_t kTutorialLevel = 3, kTutorialBatch = 2;
 
+// The product picture: grey while the slot is idle, a paler grey while it is making, in colour once it is ready.
+enum class Look { Grey, LightGrey, Colour };
+constexpr float kLightGreyAlpha = 0.55f;  // the grey picture let through to the slot's cream, so it reads paler
+
+void SetLook(engine::UiImage* picture, Look look) {
+    if (!picture) return;
+    picture->grey = look != Look::Colour;
+    picture->color.a = look == Look::LightGrey ? kLightGreyAlpha : 1.0f;
+}
+
 void Toast(const char* text) {
     if (auto* modals = ModalMonitor::Instance()) modals->OpenFloatMessage(text, kToastSeconds);
 }
@@ -157,7 +167,7 @@ void FactorySlotPrefab::Initialize(FactoryModal& modal, std::int32_t index, std:
         RefreshSlot();
         if (timeleft > 0.0f) {
             StartProcessingSeq();
-            if (engine::UiImage* picture = recipeImage.Get()) picture->grey = false;
+            SetLook(recipeImage.Get(), Look::LightGrey);
         } else {
             ShowReadyLook();
             processingSeq_.Pause();
@@ -178,8 +188,7 @@ void FactorySlotPrefab::ShowReadyLook() {
     makeButtonBreathingSeq_.Pause();
     if (engine::UiImage* picture = recipeImage.Get()) {
         picture->object().SetActive(true);
-        picture->grey = false;
-        picture->color.a = 1.0f;
+        SetLook(picture, Look::Colour);
     }
     if (engine::UiImage* r = rays.Get()) r->object().SetActive(true);
     if (engine::UiImage* tick = readyTick.Get()) tick->object().SetActive(true);
@@ -199,10 +208,7 @@ void FactorySlotPrefab::SetDefault() {
         Show(makeButton, false);
         makeButtonBreathingSeq_.Pause();
     }
-    if (engine::UiImage* picture = recipeImage.Get()) {
-        picture->grey = true;
-        picture->color.a = 1.0f;
-    }
+    SetLook(recipeImage.Get(), Look::Grey);
     Show(readyToCollect, false);
     if (engine::UiImage* tick = readyTick.Get()) {
         tick->object().SetActive(false);
@@ -241,14 +247,14 @@ void FactorySlotPrefab::RefreshSlot() {
     if (timeleft > 0.0f) {
         if (engine::CanvasGroup* group = timerObj.Get()) group->object().SetActive(true);
         Show(skipButton, true);
-        if (engine::UiImage* picture = recipeImage.Get()) picture->grey = false;
+        SetLook(recipeImage.Get(), Look::LightGrey);
         freeShown_ = timer_skip::IsFree(timeleft);
         if (engine::Label* tag = skipFree.Get()) tag->object().SetActive(freeShown_);
         if (engine::Label* price = skipCost.Get()) price->object().SetActive(!freeShown_);
         if (engine::Label* time = timer.Get())
             time->SetText(ZRTime::FormatTime(static_cast<std::int32_t>(timeleft), 2, true));
     } else {
-        if (engine::UiImage* picture = recipeImage.Get()) picture->grey = false;
+        SetLook(recipeImage.Get(), Look::Colour);
         Show(readyToCollect, true);
         if (engine::UiImage* r = rays.Get()) r->object().SetActive(true);
         if (engine::UiImage* tick = readyTick.Get()) tick->object().SetActive(true);
@@ -599,13 +605,9 @@ void FactorySlotPrefab::UpdateOnCollect() {
         t.SetLocalScale(glm::vec3(1.0f));
         engine::Handle<engine::UiImage> kept = *picture;
         collectSeq_.Append(tweens.Scale(t, kPulse, 0.13f).SetEase(engine::Ease::InOutQuad))
-            .AppendCallback([kept] {
-                if (engine::UiImage* p = kept.Get()) p->grey = false;
-            })
+            .AppendCallback([kept] { SetLook(kept.Get(), Look::LightGrey); })
             .Append(tweens.Scale(t, 0.5f, 0.2f).SetEase(engine::Ease::InOutQuad))
-            .AppendCallback([kept] {
-                if (engine::UiImage* p = kept.Get()) p->grey = true;
-            })
+            .AppendCallback([kept] { SetLook(kept.Get(), Look::Grey); })
             .Append(tweens.Scale(t, 1.0f, 0.2f).SetEase(engine::Ease::InOutQuad));
     }
     if (engine::UiImage* r = rays.Get()) collectSeq_.Insert(0.03f, tweens.Fade(*r, 0.0f, 0.13f));
