@@ -1,6 +1,7 @@
 #include "board/board_map.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -196,4 +197,29 @@ std::vector<Cell> BoardMap::BoardCells() const {
     std::vector<Cell> all;
     for (const MapArea& a : areas) all.insert(all.end(), a.cells.begin(), a.cells.end());
     return all;
+}
+
+std::vector<Cell> BoardMap::GroundCells() const {
+    // Cell (x, y) has its bottom corner at ((x - y) * half.x, (x + y) * half.y) from the origin, so a screen row
+    // holds the cells of one x + y and a column those of one x - y.
+    const glm::vec2 half = cellSize * 0.5f;
+    const glm::vec2 lo = bounds.min - origin;
+    const glm::vec2 hi = bounds.max - origin;
+    const int sumMin = static_cast<int>(std::floor(lo.y / half.y)) - 2;
+    const int sumMax = static_cast<int>(std::ceil(hi.y / half.y)) + 1;
+    const int diffMin = static_cast<int>(std::floor(lo.x / half.x)) - 2;
+    const int diffMax = static_cast<int>(std::ceil(hi.x / half.x)) + 2;
+    std::vector<Cell> cells;
+    for (int s = sumMin; s <= sumMax; ++s) {
+        for (int d = diffMin; d <= diffMax; ++d) {
+            if ((s + d) % 2 != 0) continue;
+            cells.push_back({(s + d) / 2, (s - d) / 2, 0});
+        }
+    }
+    return cells;
+}
+
+glm::vec2 BoardMap::CellCentre(Cell c) const {
+    const glm::vec2 half = cellSize * 0.5f;
+    return origin + glm::vec2(static_cast<float>(c.x - c.y) * half.x, static_cast<float>(c.x + c.y + 1) * half.y);
 }

@@ -71,4 +71,9 @@ public:
 
     // Every board cell of every area, in area order.
     std::vector<Cell> BoardCells() const;
+    // Every grid cell the ground shows, with a margin past the bounds so no corner is left bare: row by row of the
+    // screen, bottom to top, and left to right within a row.
+    std::vector<Cell> GroundCells() const;
+    // World point at the middle of a cell's diamond.
+    glm::vec2 CellCentre(Cell c) const;
 };

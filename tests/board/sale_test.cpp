@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "board/board_touches.h"
 #include "board_model_run.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "ui/info_bar/info_bar.h"
+#include "ui/ui_templates.h"
 
 namespace {
 
@@ -110,6 +113,49 @@ TEST(Undo, AGameResetEmptiesTheSlot) {
     EventMonitor::Instance()->TriggerEvent(events::ResetGame, 1);
     EXPECT_FALSE(run.board().RestoreSoldItem(kPrice));
     EXPECT_FALSE(run.user().tileData.at({0, 0, 0}));
+}
+
+// The whole round by touches: tap the item, sell it from the info bar, undo; then sell again, spend the coins,
+// and the undo says it failed and leaves the board and the wallet as they are.
+TEST(SaleByTouches, SellUndoAndAnUndoThatCannotBePaidFor) {
+    BoardRun run("sale-touches");
+    RegisterUiTemplates();
+    constexpr Cell kCell{2, 2, 0};
+    run.Put(kCell, "27-3");
+    run.Open();
+    InfoBar& bar = *run.World().FindByName("InfoBar")->Get<InfoBar>();
+    const auto press = [&](engine::Object& button) {
+        run.H().Tap(board_touches::CentreOf(run, button));
+        run.H().Frames(2);
+    };
+
+    run.H().Tap(run.ScreenOf(kCell));
+    run.H().Advance(0.6);
+    ASSERT_TRUE(bar.sellButton->ActiveInHierarchy());
+    const std::int32_t price = bar.infoBarData->sellAmount;
+    ASSERT_GT(price, 0);
+    const std::shared_ptr<ItemData> record = run.At(kCell);
+    press(*bar.sellButton);
+    EXPECT_EQ(run.User().coins, price);
+    EXPECT_EQ(run.At(kCell), nullptr);
+    EXPECT_EQ(ItemManager::Instance()->GetItemCount("27-3"), 0);
+
+    press(*bar.undoButton);
+    EXPECT_EQ(run.At(kCell), record);  // the very same item, with a new object on its cell
+    ASSERT_NE(run.ItemAt(kCell), nullptr);
+    EXPECT_EQ(run.User().coins, 0);
+    EXPECT_EQ(ItemManager::Instance()->GetItemCount("27-3"), 1);
+
+    run.H().Tap(run.ScreenOf(kCell));
+    run.H().Advance(0.6);
+    press(*bar.sellButton);
+    ASSERT_EQ(run.User().coins, price);
+    run.User().coins = price - 1;  // spent in the shop meanwhile
+    press(*bar.undoButton);
+    EXPECT_EQ(board_touches::Toast(run), "Undo Failed");
+    EXPECT_EQ(run.At(kCell), nullptr);
+    EXPECT_EQ(run.User().coins, price - 1);
+    EXPECT_EQ(ItemManager::Instance()->GetItemCount("27-3"), 0);
 }
 
 }  // namespace

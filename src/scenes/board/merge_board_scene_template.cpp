@@ -61,22 +61,9 @@ engine::Tilemap& GridMap(engine::World& world, engine::Object& parent, std::stri
 
 // Grass over the whole ground, its four kinds scattered by a fixed hash so the meadow never looks tiled.
 void Meadow(engine::Tilemap& ground, const BoardMap& map) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    const glm::vec2 lo = map.bounds.min - map.origin;
-    const glm::vec2 hi = map.bounds.max - map.origin;
-    // Cell (x, y) has its bottom corner at ((x - y) * half.x, (x + y) * half.y) from the origin.
-    const int sumMin = static_cast<int>(std::floor(lo.y / half.y)) - 2;
-    const int sumMax = static_cast<int>(std::ceil(hi.y / half.y)) + 1;
-    const int diffMin = static_cast<int>(std::floor(lo.x / half.x)) - 2;
-    const int diffMax = static_cast<int>(std::ceil(hi.x / half.x)) + 2;
-    for (int s = sumMin; s <= sumMax; ++s) {
-        for (int d = diffMin; d <= diffMax; ++d) {
-            if ((s + d) % 2 != 0) continue;
-            const int x = (s + d) / 2;
-            const int y = (s - d) / 2;
-            const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
-            ground.SetTile({x, y, 0}, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
-        }
+    for (const Cell& c : map.GroundCells()) {
+        const unsigned h = static_cast<unsigned>(c.x) * 73856093u ^ static_cast<unsigned>(c.y) * 19349663u;
+        ground.SetTile(c, "town/ground/grass_" + std::to_string(1 + (h >> 4) % kGrassKinds));
     }
 }
 

@@ -68,11 +68,6 @@ float Unit(unsigned h) {
     return static_cast<float>(h % 10007u) / 10007.0f;
 }
 
-glm::vec2 CellCentre(const BoardMap& map, int x, int y) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    return map.origin + glm::vec2(static_cast<float>(x - y) * half.x, static_cast<float>(x + y + 1) * half.y);
-}
-
 std::string RoadSprite(bool road, bool crossing, bool alongX) {
     if (crossing) return road ? "town/ground/road_cross" : "town/ground/path_cross";
     if (road) return alongX ? "town/ground/road_x" : "town/ground/road_y";
@@ -123,54 +118,42 @@ void TownSceneryTemplate(engine::World& world, engine::Object& parent, engine::T
     for (const Prop& p : kProps) totalWeight += p.weight;
 
     engine::Object& props = world.CreateObject("Scenery", &parent);
-    // The same walk over the ground that the meadow takes: every cell whose centre lies within the bounds.
-    const glm::vec2 half = map.cellSize * 0.5f;
-    const glm::vec2 lo = map.bounds.min - map.origin;
-    const glm::vec2 hi = map.bounds.max - map.origin;
-    const int sumMin = static_cast<int>(std::floor(lo.y / half.y)) - 2;
-    const int sumMax = static_cast<int>(std::ceil(hi.y / half.y)) + 1;
-    const int diffMin = static_cast<int>(std::floor(lo.x / half.x)) - 2;
-    const int diffMax = static_cast<int>(std::ceil(hi.x / half.x)) + 2;
-    for (int s = sumMin; s <= sumMax; ++s) {
-        for (int d = diffMin; d <= diffMax; ++d) {
-            if ((s + d) % 2 != 0) continue;
-            const int x = (s + d) / 2;
-            const int y = (s - d) / 2;
-            if (y < kShoreY) {
-                ground.SetTile({x, y, 0}, "town/ground/water");
-                continue;
-            }
-            if (y == kShoreY) {
-                ground.SetTile({x, y, 0}, "town/ground/shore_nw");
-                continue;
-            }
-            const bool nearBoard = x >= boardMin.x - kBoardFront && x <= boardMax.x + kBoardBack &&
-                                   y >= boardMin.y - kBoardFront && y <= boardMax.y + kBoardBack;
-            if (nearBoard || y == kShoreY + 1 || streets.count({x, y}) || land.count({x, y})) continue;
-            const unsigned h = Hash(x, y, 1);
-            if (Unit(h) >= kPropChance) continue;
-            const glm::vec2 at =
-                CellCentre(map, x, y) +
-                glm::vec2(Unit(Hash(x, y, 2)) - 0.5f, Unit(Hash(x, y, 3)) - 0.5f) * map.cellSize * 0.4f;
-            if (!map.bounds.Contains(at)) continue;
-            if (std::any_of(clear.begin(), clear.end(), [&](glm::vec2 c) { return glm::length(c - at) < kKeepClear; }))
-                continue;
-            float pick = Unit(Hash(x, y, 4)) * totalWeight;
-            const Prop* prop = &kProps.back();
-            for (const Prop& p : kProps) {
-                if (pick < p.weight) {
-                    prop = &p;
-                    break;
-                }
-                pick -= p.weight;
-            }
-            engine::Object& o = world.CreateObject("Prop", &props);
-            o.transform().SetLocalPosition({at.x, at.y, 0.0f});
-            o.transform().SetLocalScale(glm::vec3(prop->scale));
-            auto& rend = o.Add<engine::SpriteRenderer>();
-            rend.sprite = prop->sprite;
-            rend.sortingLayer = BaseMergeItem::kItemsLayer;
-            rend.depthByY = true;
+    for (const Cell& cell : map.GroundCells()) {
+        const int x = cell.x;
+        const int y = cell.y;
+        if (y < kShoreY) {
+            ground.SetTile(cell, "town/ground/water");
+            continue;
         }
+        if (y == kShoreY) {
+            ground.SetTile(cell, "town/ground/shore_nw");
+            continue;
+        }
+        const bool nearBoard = x >= boardMin.x - kBoardFront && x <= boardMax.x + kBoardBack &&
+                               y >= boardMin.y - kBoardFront && y <= boardMax.y + kBoardBack;
+        if (nearBoard || y == kShoreY + 1 || streets.count({x, y}) || land.count({x, y})) continue;
+        const unsigned h = Hash(x, y, 1);
+        if (Unit(h) >= kPropChance) continue;
+        const glm::vec2 at = map.CellCentre(cell) +
+                             glm::vec2(Unit(Hash(x, y, 2)) - 0.5f, Unit(Hash(x, y, 3)) - 0.5f) * map.cellSize * 0.4f;
+        if (!map.bounds.Contains(at)) continue;
+        if (std::any_of(clear.begin(), clear.end(), [&](glm::vec2 c) { return glm::length(c - at) < kKeepClear; }))
+            continue;
+        float pick = Unit(Hash(x, y, 4)) * totalWeight;
+        const Prop* prop = &kProps.back();
+        for (const Prop& p : kProps) {
+            if (pick < p.weight) {
+                prop = &p;
+                break;
+            }
+            pick -= p.weight;
+        }
+        engine::Object& o = world.CreateObject("Prop", &props);
+        o.transform().SetLocalPosition({at.x, at.y, 0.0f});
+        o.transform().SetLocalScale(glm::vec3(prop->scale));
+        auto& rend = o.Add<engine::SpriteRenderer>();
+        rend.sprite = prop->sprite;
+        rend.sortingLayer = BaseMergeItem::kItemsLayer;
+        rend.depthByY = true;
     }
 }
