@@ -178,9 +178,15 @@ void TaskListDrawer::ShowTaskChange(const EventDataTaskByBatch& data) {
         if (engine::Object* row = leaving->itemsHolder.Get())
             goodbye.Insert(kPunchStep, tweens.PunchScale(row->transform(), glm::vec3(kRowPunch), kItemsPunchSeconds,
                                                          kPunchVibrato, kPunchElasticity));
-        if (engine::Object* row = leaving->rewardsHolder.Get())
+        if (engine::Object* row = leaving->rewardsHolder.Get()) {
+            // The row is laid out from its left edge; it swells from its middle, where it stands.
+            engine::Transform& t = row->transform();
+            const glm::vec2 centre(0.5f);
+            t.SetAnchoredPosition(t.AnchoredPosition() + (centre - t.Pivot()) * t.Size() * glm::vec2(t.LocalScale()));
+            t.SetPivot(centre);
             goodbye.Insert(2.0f * kPunchStep, tweens.PunchScale(row->transform(), glm::vec3(kRowPunch),
                                                                 kRewardsPunchSeconds, kPunchVibrato, kPunchElasticity));
+        }
         engine::Handle<engine::Object> card = leaving->object().Self();
         goodbye.Insert(2.0f * kPunchStep + kFarewellWait,
                        tweens.Scale(leaving->transform(), glm::vec3(0.0f), cardScaleTime));

@@ -106,8 +106,14 @@ TEST(OrdersDrawer, DeliverTakesTheItemsPaysAndBringsTheNextOrderWhileTheTruckIsO
     const std::int64_t coins = run.User().coins;
     const std::int32_t xp = run.User().xp;
     RaiseCount truck(events::ShowTruckAnim);
+    engine::Transform& rewards = run.CardOf(kCheese)->rewardsHolder.Get()->transform();
+    auto rewardsMiddle = [&rewards] { return rewards.TransformPoint(glm::vec3(rewards.Rect().Center(), 0.0f)); };
+    const glm::vec3 middle = rewardsMiddle();
 
     run.TapDeliver(*run.CardOf(kCheese));
+    // The leaving card's rewards swell from their middle, and do not move to do it.
+    EXPECT_EQ(rewards.Pivot(), glm::vec2(0.5f));
+    EXPECT_LT(glm::distance(rewardsMiddle(), middle), 0.01f);
     EXPECT_EQ(run.IdAt({0, 0, 0}), "");
     EXPECT_EQ(run.User().coins, coins + TaskMonitor::Instance()->GetCoinsRewardForTask(kCheese));
     EXPECT_EQ(run.User().xp, xp + TaskMonitor::Instance()->GetXPForTask(kCheese));

@@ -112,7 +112,7 @@ void TownSceneryTemplate(engine::World& world, engine::Object& parent, engine::T
     // The old houses: no tree grows through a house's footprint or hides its front.
     for (const MapDummyHouse& h : map.dummyHouses)
         for (int dx = 0; dx <= 1; ++dx)
-            for (int dy = 0; dy <= 1; ++dy) clear.push_back(CellCentre(map, h.cell.x + dx, h.cell.y + dy));
+            for (int dy = 0; dy <= 1; ++dy) clear.push_back(map.CellCentre(h.cell + Cell(dx, dy, 0)));
 
     float totalWeight = 0.0f;
     for (const Prop& p : kProps) totalWeight += p.weight;

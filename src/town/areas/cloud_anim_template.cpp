@@ -90,11 +90,6 @@ std::shared_ptr<const engine::AnimatorController> CloudController(bool toTheRigh
     return toTheRight ? right : left;
 }
 
-glm::vec2 CellCentre(const BoardMap& map, Cell c) {
-    const glm::vec2 half = map.cellSize * 0.5f;
-    return map.origin + glm::vec2((c.x - c.y) * half.x, (c.x + c.y) * half.y + half.y);
-}
-
 engine::Object& Sign(engine::World& world, engine::Object& parent, const char* name, const char* sprite) {
     engine::Object& sign = world.CreateObject(name, &parent);
     sign.transform().SetLocalPosition(kSignAt);
@@ -123,7 +118,7 @@ engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, 
     engine::Object& cover = world.CreateObject("Clouds " + std::to_string(area.area), &parent);
     cover.transform().SetLocalPosition({area.cloud.x, area.cloud.y, 0.0f});
     glm::vec2 middle{0.0f};
-    for (const Cell& c : area.cells) middle += CellCentre(map, c);
+    for (const Cell& c : area.cells) middle += map.CellCentre(c);
     if (!area.cells.empty()) middle /= static_cast<float>(area.cells.size());
 
     auto& clouds = cover.Add<CloudAnim>();
@@ -137,7 +132,7 @@ engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, 
         const float scale = kCloudScale * (1.0f + kCloudScaleSpread * Scatter(cell, 1));
         const glm::vec2 jitter =
             glm::vec2(Scatter(cell, 2) - 0.5f, (Scatter(cell, 3) - 0.5f) * 0.5f) * (2.0f * kCloudJitter);
-        const glm::vec2 at = CellCentre(map, cell) - area.cloud + jitter - glm::vec2(0.0f, kPuffCentre * scale);
+        const glm::vec2 at = map.CellCentre(cell) - area.cloud + jitter - glm::vec2(0.0f, kPuffCentre * scale);
         engine::Object& puff = world.CreateObject("Puff", &cover);
         puff.SetTag("NoTouch");  // the camera pans from the clouds as from the open board
         puff.transform().SetLocalPosition({at.x, at.y, 0.0f});
@@ -151,7 +146,7 @@ engine::Object& CloudAnimTemplate(engine::World& world, engine::Object& parent, 
         box.size = map.cellSize * kHitShare / scale;
         box.offset = {0.0f, kPuffCentre};
         auto& animator = puff.Add<engine::Animator>();
-        const glm::vec2 fromMiddle = CellCentre(map, cell) - middle;
+        const glm::vec2 fromMiddle = map.CellCentre(cell) - middle;
         animator.SetController(CloudController(fromMiddle.x >= 0.0f));
         groups[std::min<std::size_t>(i * kGroups / count, kGroups - 1)]->emplace_back(animator);
     }
