@@ -138,4 +138,11 @@ void UserMonitor::InitializeUserOnConfigSync() {
     // A new player, whatever the device held: the board starts a new game rather than an empty one.
     savedGames.ForgetGamePlayData();
     ResetUser(answer.Coins(), answer.Gems(), answer.Xp(), answer.Energy());
+    // The refill was set up for the record's own energy; with the server's it runs only below the ceiling, or a
+    // full bar would count down and fill past it.
+    if (userData->energy >= UserData::Shared().defaultMaxEnergy) {
+        userData->refillTimer = 0.0f;
+    } else if (userData->refillTimer <= 0.0f) {
+        userData->refillTimer = static_cast<float>(userData->defaultRefillTime);
+    }
 }

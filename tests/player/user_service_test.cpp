@@ -79,6 +79,22 @@ TEST_P(UserService, AnAnswerWithoutSavedGameMakesANewPlayerWithTheServersWallet)
     EXPECT_EQ(users.userData->energy, 80);
     EXPECT_EQ(users.userData->xp, 3);
     EXPECT_EQ(users.userData->serverUtc, ZRTime::UnixNanoToUtc(answer.serverUtc));
+    EXPECT_EQ(users.userData->refillTimer, static_cast<float>(users.userData->defaultRefillTime));
+}
+
+TEST(UserServiceExchange, ANewPlayerWithAFullBarHasNoRefillRunning) {
+    PlayerRun run;
+    UserMonitor& users = run.user();
+    users.userData.reset();
+    Answer answer;
+    answer.energy = static_cast<std::uint16_t>(UserData::Shared().defaultMaxEnergy);
+    users.OnMessage("UG", answer.Finished());
+    users.InitializeUserOnConfigSync();
+    ASSERT_NE(users.userData, nullptr);
+    EXPECT_EQ(users.userData->refillTimer, 0.0f);
+    const std::int32_t full = users.userData->energy;
+    run.Frames(users.userData->defaultRefillTime + 5, 1.0);
+    EXPECT_EQ(users.userData->energy, full);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoSavedGame, UserService, testing::Values(std::nullopt, Bytes{}),
