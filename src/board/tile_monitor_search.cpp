@@ -39,7 +39,8 @@ bool TileMonitor::GetNearestEmptyTiles(Cell start, std::vector<Cell>& result, st
     if (static_cast<std::int64_t>(result.size()) >= count) return true;
     const auto& cells = User().tileData;
     if (!cells.contains(start)) {
-        spdlog::error("The search for free cells starts off the board, at ({}, {})", start.x, start.y);
+        // Not a fault of the board's: a caller that may start off it (the reward queue) has its own way out.
+        spdlog::debug("The search for free cells starts off the board, at ({}, {})", start.x, start.y);
         return false;
     }
     std::deque<Cell> queue{start};

@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -25,6 +26,18 @@ std::string Strings(const V* list) {
     std::string out;
     if (!list) return out;
     for (const auto* s : *list) out += (s ? s->str() : std::string("-")) + " ";
+    return out;
+}
+
+// A list the game keeps as a set, in a word order that a reload may change.
+template <class V>
+std::string SortedStrings(const V* list) {
+    std::vector<std::string> words;
+    if (list)
+        for (const auto* s : *list) words.push_back(s ? s->str() : std::string("-"));
+    std::sort(words.begin(), words.end());
+    std::string out;
+    for (const std::string& w : words) out += w + " ";
     return out;
 }
 
@@ -131,7 +144,7 @@ std::string SavedStateText(std::span<const std::uint8_t> bytes, std::int32_t* en
                 out << "\n";
             }
         }
-        out << "discovered " << Strings(g->UnlockedItems()) << "\nareas";
+        out << "discovered " << SortedStrings(g->UnlockedItems()) << "\nareas";
         if (g->UnlockedAreas())
             for (auto a : *g->UnlockedAreas()) out << " " << a;
         out << "\nareas ready";
@@ -143,13 +156,18 @@ std::string SavedStateText(std::span<const std::uint8_t> bytes, std::int32_t* en
         out << "orders " << Pairs(t->ActiveTasks()) << "\ndone " << Pairs(t->CompletedTasks()) << "\nwalk-in "
             << Pairs(t->ActiveAuxTasks()) << "\n";
         if (t->ActiveAuxTasksData()) {
+            // Kept by key in no fixed order: compared sorted.
+            std::vector<std::string> lines;
             for (const auto* a : *t->ActiveAuxTasksData()) {
-                out << "walk-in order " << Str(a->TaskId());
+                std::ostringstream line;
+                line << "walk-in order " << Str(a->TaskId());
                 if (const auto* i = a->TaskInfo())
-                    out << " " << i->Order() << " " << Str(i->Td()) << " " << Strings(i->Ir()) << "| "
-                        << Strings(i->Ri());
-                out << "\n";
+                    line << " " << i->Order() << " " << Str(i->Td()) << " " << Strings(i->Ir()) << "| "
+                         << Strings(i->Ri());
+                lines.push_back(line.str());
             }
+            std::sort(lines.begin(), lines.end());
+            for (const std::string& line : lines) out << line << "\n";
         }
         out << "walk-in spawn " << t->LastAuxTasksSpawnTime() << "\ndelivering ";
         if (const auto* d = t->DeliveringTask()) out << d->Key() << ":" << d->Val();
@@ -163,7 +181,7 @@ std::string SavedStateText(std::span<const std::uint8_t> bytes, std::int32_t* en
                 out << " " << d->Order() << ":" << Str(d->ItemId()) << ":" << d->Cost();
         out << " next " << s->NextDailyDealsTime() << " refreshes " << s->DailydealsRefreshCount() << "\n";
     }
-    out << "captions " << Strings(game.CaptionsShown()) << "\n";
+    out << "captions " << SortedStrings(game.CaptionsShown()) << "\n";
     if (game.NpcWalkInPositions()) {
         for (const auto* n : *game.NpcWalkInPositions()) {
             out << "customer " << n->Position() << " " << Str(n->CharacterName());
