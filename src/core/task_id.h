@@ -15,7 +15,7 @@ struct TaskID {
 
     friend bool operator==(const TaskID& a, const TaskID& b) { return a.batchID == b.batchID && a.taskID == b.taskID; }
 
-    // taskID + 97 × batchID, wrapping at 32 bits as the key's own arithmetic does.
+    // taskID + 97 × batchID in 32-bit arithmetic that wraps instead of overflowing.
     std::int32_t Hash() const {
         const auto sum = static_cast<std::uint32_t>(taskID) + 97u * static_cast<std::uint32_t>(batchID);
         return static_cast<std::int32_t>(sum);
