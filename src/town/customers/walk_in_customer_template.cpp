@@ -32,7 +32,7 @@ constexpr float kBubbleTailAt = 0.3f;  // of the bubble's width, from its left: 
 
 // The menu, in design pixels.
 constexpr glm::vec2 kMenuSize{290.0f, 214.0f};
-constexpr float kMenuTailAt = 0.14f;  // of the panel's width, from its left
+constexpr float kMenuBeside = 64.0f;  // from the middle of the head to the panel's left edge
 constexpr float kWell = 68.0f;
 constexpr float kWellStep = 84.0f;
 constexpr float kWellPicture = 56.0f;
@@ -139,13 +139,16 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
     engine::Object& menu = theme::Place(canvasObject, "Menu", {kMenuSize, {0.0f, 0.0f}, {0.5f, 0.0f}});
     menu.transform().SetPivot({0.5f, 0.0f});
     customer.menu = menu;
-    // The waiting places stand at the left edge of the view, so the panel opens to the right of its tail.
-    engine::Object& panel = theme::Place(menu, "Panel", {kMenuSize, {0.0f, kTailHeight}, {0.5f, 0.0f}});
-    panel.transform().SetPivot({kMenuTailAt, 0.0f});
+    // The waiting places stand at the left edge of the view, the first just under the HUD's top row: the panel
+    // opens beside the customer, into the view and level with the head, its tail pointing back at the customer.
+    engine::Object& panel = theme::Place(menu, "Panel", {kMenuSize, {kMenuBeside, 0.0f}, {0.5f, 0.0f}});
+    panel.transform().SetPivot({0.0f, 0.5f});
     theme::Panel(panel);
-    Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {0.0f, 6.0f}, {kMenuTailAt, 0.0f}}, "ui/tooltip_tail")
-        .transform()
-        .SetPivot({0.5f, 1.0f});
+    engine::Transform& tail =
+        Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {6.0f, 0.0f}, {0.0f, 0.5f}}, "ui/tooltip_tail")
+            .transform();
+    tail.SetPivot({0.5f, 1.0f});
+    tail.SetLocalEuler({0.0f, 0.0f, -90.0f});  // the tail is drawn pointing down
     auto& scaler = panel.Add<WorldUIScaler>();
     scaler.uiObj = panel.transform();
     scaler.baseZoom = kBaseZoom;
