@@ -483,6 +483,7 @@ TEST(WalkInCustomers, AnItemPictureOpensItsChainAndASecondOnlyClicks) {
     EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kChainInfoModal2));
     const std::string shown = chain()->header->text;
 
+    // The open chain's dimmer takes every touch, so the second press comes as the picture's button sends it.
     const int before = audio.ActiveVoices();
     lily.OpenPopupModal(1);
     EXPECT_EQ(audio.ActiveVoices(), before + 1);
