@@ -578,6 +578,8 @@ TEST(WalkInCustomers, Pictures) {
     run.H().Advance(2.0);
     run.TapCustomer(*run.At(0));
     run.Shot("customer-menu");
+    run.TapCustomer(*run.At(2));
+    run.Shot("customer-menu-lowest");
 }
 
 }  // namespace

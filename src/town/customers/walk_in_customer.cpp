@@ -181,7 +181,7 @@ void WalkInCustomer::FillItems(const std::vector<std::string>& required) {
             ShowHolder(maxItems[i], true);
         }
     }
-    if (layOutBubble) layOutBubble(std::min(required.size(), minItems.size()));
+    if (layOutItems) layOutItems(std::min(required.size(), minItems.size()));
 }
 
 void WalkInCustomer::LoadCharacter() {
