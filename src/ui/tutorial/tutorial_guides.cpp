@@ -33,6 +33,16 @@ constexpr std::int64_t kMultipleOrdersCaptionDelay = 3000;  // milliseconds
 
 constexpr const char* kOpeningStoryShown = "opening_story_shown";
 
+// A board item stands on its cell and draws its picture above it, where it also takes touches; the finger's offset
+// is measured from the picture, so that its tip rests on the item rather than on the cell in front of it. Other
+// targets (buildings) are pointed at from their own position.
+glm::vec3 OnPicture(const engine::Transform* target, glm::vec3 offset) {
+    if (!target) return offset;
+    const auto* item = target->object().Get<BaseMergeItem>();
+    const engine::Object* picture = item ? item->sprite.Get() : nullptr;
+    return picture ? offset + picture->transform().Position() - target->Position() : offset;
+}
+
 // A caption scene shows once per name; that it has shown is written out at once, so that a restart does not
 // show it again.
 void OpenCaptions(const std::string& scene) {
@@ -209,7 +219,7 @@ engine::Routine Tutorial::SpawnerTap(engine::Handle<engine::Transform> item, std
     bool tapping = false;
     while (ItemManager::Instance()->GetItemCount(itemID) < count) {
         if (!tapping) {
-            TapSeq(item, kSpawnerTapOffset, false, true);
+            TapSeq(item, OnPicture(item.Get(), kSpawnerTapOffset), false, true);
             tapping = true;
         }
         co_await engine::NextFrame();
@@ -228,7 +238,7 @@ engine::Routine Tutorial::ItemMerge(engine::Handle<engine::Transform> item1, eng
     bool swiping = false;
     while (item1 && item2) {
         if (!swiping) {
-            SwipeSeq(item1, item2, kMergeSwipeOffset, false);
+            SwipeSeq(item1, item2, OnPicture(item1.Get(), kMergeSwipeOffset), false);
             swiping = true;
         }
         co_await engine::NextFrame();
