@@ -11,8 +11,11 @@
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
 #include "core/theme/theme.h"
+#include "core/ui/button_scale.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/collider2d.h"
+#include "engine/ui/event_system.h"
 #include "support/log_capture.h"
 #include "support/screen_shots.h"
 #include "town/factory/factory.h"
@@ -77,7 +80,7 @@ TEST_F(Finger, ATapReplacesASwipeAndTheSecondOfTwoTapsWins) {
     EventMonitor::Instance()->TriggerEvent(events::TapPointer, tap);
     r.Seconds(0.1);
     EXPECT_EQ(t.tapTarget, ItemAt({0, 0, 0}));
-    EXPECT_EQ(t.fingerPointer->transform().Position(), ItemAt({0, 0, 0})->Position());
+    EXPECT_EQ(t.fingerPointer->transform().Position(), t.TipOver(*ItemAt({0, 0, 0})));
 
     // Hiding the screen finger stops the world finger's animation too, and leaves it where it is.
     EventDataDisablePointer off;
@@ -97,7 +100,7 @@ TEST_F(Finger, FollowsAMovingTargetAndGoesWithAVanishedOne) {
     for (int step = 1; step <= 3; ++step) {
         item.SetPosition(item.Position() + glm::vec3(0.1f, 0.0f, 0.0f));
         r.H().Frames(1);
-        EXPECT_EQ(t.fingerPointer->transform().Position(), item.Position() + offset) << "step " << step;
+        EXPECT_EQ(t.fingerPointer->transform().Position(), t.TipOver(item)) << "step " << step;
     }
     // The double tap presses twice in one beat, and the beat repeats.
     r.Seconds(0.25);
@@ -117,15 +120,66 @@ TEST_F(Finger, ASwipeSlidesFadesAndStartsOverWhenAnEndMoves) {
     const Transform b = ItemAt({1, 0, 0});
     t.SwipeSeq(a, b, glm::vec3(0.0f), false);
     r.Seconds(0.76);
-    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), b->Position()), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), t.TipOver(*b)), 0.0f, 1e-3f);
     r.Seconds(0.3);
     EXPECT_NEAR(t.fingerPointer->Get<engine::SpriteRenderer>()->Color().a, 0.0f, 0.05f);
 
     a->SetPosition(a->Position() + glm::vec3(0.0f, 0.2f, 0.0f));
     r.Seconds(0.1);
     EXPECT_TRUE(t.Swiping());
-    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), a->Position()), 0.0f, 0.2f)
+    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), t.TipOver(*a)), 0.0f, 0.2f)
         << "the new swipe starts from the end that moved";
+}
+
+// In the middle of a full block of items, whatever offset a step gives the finger, a touch exactly at its tip takes
+// the item it points at, and a drag from the swipe's first tip to its last merges the two; the screen finger over
+// a button whose pivot is a corner rests on the button's middle, and a touch there presses it.
+TEST(Tutorial, ATouchAtTheFingertipTakesWhatTheFingerPointsAt) {
+    TutorialRun r{"fingertip"};
+    r.User().activeTasks.clear();
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) r.Board().Put({x, y, 0}, "52-1");
+    r.Open();
+    Tutorial& t = r.Tut();
+    const auto takes = [&](glm::vec2 at, const engine::Object& target) {
+        const auto hits = r.H().World().GetSystem<engine::EventSystem>().RaycastAll(at);
+        for (const engine::Object* o = hits.empty() ? nullptr : hits.front().object.Get(); o; o = o->Parent())
+            if (o == &target) return true;
+        return false;
+    };
+    const auto tip = [&] { return r.Board().Screen(t.fingerPointer->transform().Position()); };
+    engine::Object& middle = r.Board().ItemAt({1, 1, 0})->object();
+    for (const glm::vec3 offset :
+         {glm::vec3(0.0f), glm::vec3(0.0f, 0.3f, 0.0f), glm::vec3(0.0f, -0.3f, 0.0f), glm::vec3(0.4f, 0.0f, 0.0f)}) {
+        t.TapSeq(middle.transform(), offset, false, true);
+        r.Seconds(0.1);
+        EXPECT_TRUE(takes(tip(), middle)) << "offset " << offset.x << ", " << offset.y;
+    }
+
+    engine::Object& corner = r.Board().ItemAt({2, 2, 0})->object();
+    t.SwipeSeq(middle.transform(), corner.transform(), glm::vec3(0.0f, 0.35f, 0.0f), false);
+    r.Seconds(0.02);
+    const glm::vec2 from = tip();
+    r.Seconds(0.76);
+    const glm::vec2 to = tip();
+    EXPECT_TRUE(takes(from, middle));
+    EXPECT_TRUE(takes(to, corner));
+    r.H().Drag(from, to, 0.4);
+    r.Seconds(1.0);
+    EXPECT_EQ(r.Board().IdAt({1, 1, 0}), "");
+    EXPECT_EQ(r.Board().IdAt({2, 2, 0}), "52-2");
+
+    engine::Object& b = HudButton(r, "Probe");
+    b.transform().SetPivot({0.0f, 1.0f});
+    int presses = 0;
+    b.Get<ButtonScale>()->onClick.push_back([&] { ++presses; });
+    t.TapSeq(b.transform(), glm::vec3(0.0f), true, false);
+    r.Seconds(0.1);
+    const glm::vec2 button = glm::vec2(t.fingerPointerUI->transform().Position());
+    EXPECT_EQ(button, TutorialRun::OnScreen(b));
+    r.H().Tap(button);
+    r.H().Frames(3);
+    EXPECT_EQ(presses, 1);
 }
 
 // The store-button step and its mask.
@@ -444,7 +498,10 @@ public:
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
             Note("swipe " + t.swipeStart->object().Name() + " to " + t.swipeEnd->object().Name());
-            r_.H().Drag(Tip(*t.swipeStart), Tip(*t.swipeEnd), 0.4);
+            const glm::vec2 from = Tip(*t.swipeStart), to = Tip(*t.swipeEnd);
+            CheckTaken(from, *t.swipeStart);
+            CheckTaken(to, *t.swipeEnd);
+            r_.H().Drag(from, to, 0.4);
             return true;
         }
         if (!t.Tapping() || !t.tapTarget) return false;
@@ -455,6 +512,10 @@ public:
         // A producer gives its item on the second tap; the finger presses twice on it.
         const glm::vec2 at = Tip(*t.tapTarget);
         Note("tap " + t.tapTarget->object().Name());
+        CheckTaken(at, *t.tapTarget);
+        if (const engine::Object* f = (t.fingerOnScreen ? t.fingerPointerUI : t.fingerPointer).Get();
+            f && f->ActiveSelf() && glm::distance(f->transform().Position(), t.TipOver(*t.tapTarget)) > 1e-3f)
+            Miss("the finger stands off its tip over " + t.tapTarget->object().Name());
         r_.H().Tap(at);
         r_.H().Frames(6);
         if (t.Tapping() && t.tapTarget && Tip(*t.tapTarget) == at && doubleTapHere()) r_.H().Tap(at);
@@ -481,6 +542,8 @@ public:
         const auto& tasks = r_.User().activeTasks;
         return !tasks.empty() && tasks.front().batchID != 1;
     }
+    // Every touch at a fingertip that took something other than what the finger points at.
+    const std::string& Misses() const { return misses_; }
     // The last actions, for a run that stalls.
     std::string Trace() const {
         std::string out;
@@ -500,8 +563,24 @@ private:
     // Where the fingertip touches the screen for a target.
     glm::vec2 Tip(const engine::Transform& target) {
         const Tutorial& t = r_.Tut();
-        const glm::vec3 at = target.Position() + t.fingerOffset;
+        const glm::vec3 at = t.TipOver(target);
         return t.fingerOnScreen ? glm::vec2(at) : r_.Board().Screen(at);
+    }
+    void Miss(const std::string& what) {
+        Note("MISSED: " + what);
+        misses_ += "\n  " + what;
+    }
+    // A touch there must take the target, or something of it (a button's label, an item's picture); a world
+    // target that takes no touches of its own is left to what stands on it.
+    void CheckTaken(glm::vec2 at, const engine::Transform& target) {
+        std::vector<engine::Collider2D*> shapes;
+        target.object().GetAllInChildren(shapes);
+        if (!r_.Tut().fingerOnScreen && shapes.empty()) return;
+        const auto hits = r_.H().World().GetSystem<engine::EventSystem>().RaycastAll(at);
+        const engine::Object* first = hits.empty() ? nullptr : hits.front().object.Get();
+        for (const engine::Object* o = first; o; o = o->Parent())
+            if (o == &target.object()) return;
+        Miss("a touch at the tip over " + target.object().Name() + " takes " + (first ? first->Name() : "nothing"));
     }
     // The finger presses twice on a producer.
     bool doubleTapHere() {
@@ -511,11 +590,10 @@ private:
 
     TutorialRun& r_;
     std::vector<std::string> trace_;
+    std::string misses_;
 };
 
-// Off until a whole run has been seen through: it now reads the story, taps the first factory and gets the first
-// producer; what follows is not yet confirmed.
-TEST(Tutorial, DISABLED_ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
+TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
     TutorialRun r{"opening"};
     RaiseCount firstCustomer{events::TutCheckOnCreate};
     Opening player(r);
@@ -526,6 +604,7 @@ TEST(Tutorial, DISABLED_ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCapt
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("Intro1"));
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("MergeTwo"));
     EXPECT_TRUE(player.FirstBatchDone()) << "after " << actions << " actions:" << player.Trace();
+    EXPECT_EQ(player.Misses(), "");
 }
 
 // Off with the run above, whose player it shares.

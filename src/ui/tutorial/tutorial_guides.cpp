@@ -125,9 +125,18 @@ void Tutorial::TaskGuide(std::int32_t batchID, std::int32_t taskID) {
             TouchMonitor::State().forcePanLock = false;
             TouchMonitor::State().forceZoomLock = false;
             TutorialState::Get().SetStep(key, true);
-            if (!walkInEndPos.empty()) TapSeq(TransformOf(walkInEndPos[0]), glm::vec3(0.0f), false, false);
+            if (!walkInEndPos.empty()) TapSeq(FirstCustomerOrSpot(), glm::vec3(0.0f), false, false);
         });
     });
+}
+
+// The finger points at the customer who stands at the first spot, where a touch takes them; with nobody there
+// yet, at the spot.
+engine::Handle<engine::Transform> Tutorial::FirstCustomerOrSpot() const {
+    if (!walkInParent.empty() && walkInParent[0])
+        if (engine::Object* customer = tutorial_customers::CustomerUnder(*walkInParent[0]))
+            return customer->transform();
+    return walkInEndPos.empty() ? engine::Handle<engine::Transform>() : TransformOf(walkInEndPos[0]);
 }
 
 void Tutorial::SecondBatchStart() {
