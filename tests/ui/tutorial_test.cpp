@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
@@ -132,13 +134,14 @@ TEST_F(Finger, ASwipeSlidesFadesAndStartsOverWhenAnEndMoves) {
 }
 
 // In the middle of a full block of items, whatever offset a step gives the finger, a touch exactly at its tip takes
-// the item it points at, and a drag from the swipe's first tip to its last merges the two; the screen finger over
-// a button whose pivot is a corner rests on the button's middle, and a touch there presses it.
+// the item it points at; a merge guide's swipe starts on an item that a touch takes and ends where the dragged item
+// lands on the other's cell; the screen finger over a button whose pivot is a corner rests on the button's middle,
+// and a touch there presses it.
 TEST(Tutorial, ATouchAtTheFingertipTakesWhatTheFingerPointsAt) {
     TutorialRun r{"fingertip"};
     r.User().activeTasks.clear();
     for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 3; ++y) r.Board().Put({x, y, 0}, "52-1");
+        for (int y = 0; y < 3; ++y) r.Board().Put({x, y, 0}, "27-1");
     r.Open();
     Tutorial& t = r.Tut();
     const auto takes = [&](glm::vec2 at, const engine::Object& target) {
@@ -156,18 +159,18 @@ TEST(Tutorial, ATouchAtTheFingertipTakesWhatTheFingerPointsAt) {
         EXPECT_TRUE(takes(tip(), middle)) << "offset " << offset.x << ", " << offset.y;
     }
 
-    engine::Object& corner = r.Board().ItemAt({2, 2, 0})->object();
-    t.SwipeSeq(middle.transform(), corner.transform(), glm::vec3(0.0f, 0.35f, 0.0f), false);
-    r.Seconds(0.02);
-    const glm::vec2 from = tip();
-    r.Seconds(0.76);
-    const glm::vec2 to = tip();
-    EXPECT_TRUE(takes(from, middle));
-    EXPECT_TRUE(takes(to, corner));
+    EventMonitor::Instance()->TriggerEvent(events::MissingItem, std::string("27-2"));
+    r.Seconds(1.2);
+    ASSERT_TRUE(t.Swiping());
+    const engine::Transform& start = *t.swipeStart;
+    const Cell onto = t.swipeEnd->object().Get<BaseMergeItem>()->cellPosition;
+    const glm::vec2 from = r.Board().Screen(t.TipOver(start));
+    const glm::vec2 to = r.Board().Screen(t.TipOver(*t.swipeEnd));
+    EXPECT_TRUE(takes(from, start.object()));
+    EXPECT_EQ(start.object().Get<BaseMergeItem>()->CellUnder(to), onto);
     r.H().Drag(from, to, 0.4);
     r.Seconds(1.0);
-    EXPECT_EQ(r.Board().IdAt({1, 1, 0}), "");
-    EXPECT_EQ(r.Board().IdAt({2, 2, 0}), "52-2");
+    EXPECT_EQ(r.Board().IdAt(onto), "27-2");
 
     engine::Object& b = HudButton(r, "Probe");
     b.transform().SetPivot({0.0f, 1.0f});
@@ -500,7 +503,7 @@ public:
             Note("swipe " + t.swipeStart->object().Name() + " to " + t.swipeEnd->object().Name());
             const glm::vec2 from = Tip(*t.swipeStart), to = Tip(*t.swipeEnd);
             CheckTaken(from, *t.swipeStart);
-            CheckTaken(to, *t.swipeEnd);
+            CheckLands(to, *t.swipeStart, *t.swipeEnd);
             r_.H().Drag(from, to, 0.4);
             return true;
         }
@@ -558,6 +561,7 @@ private:
         if (!tasks.empty())
             what +=
                 " (order " + std::to_string(tasks.front().batchID) + "," + std::to_string(tasks.front().taskID) + ")";
+        spdlog::info("the player: {}", what);
         trace_.push_back(std::move(what));
     }
     // Where the fingertip touches the screen for a target.
@@ -581,6 +585,13 @@ private:
         for (const engine::Object* o = first; o; o = o->Parent())
             if (o == &target.object()) return;
         Miss("a touch at the tip over " + target.object().Name() + " takes " + (first ? first->Name() : "nothing"));
+    }
+    // An item dragged by its picture to the swipe's last tip lands on the other item's cell.
+    void CheckLands(glm::vec2 at, const engine::Transform& from, const engine::Transform& onto) {
+        const auto* item = from.object().Get<BaseMergeItem>();
+        const auto* target = onto.object().Get<BaseMergeItem>();
+        if (item && target && item->CellUnder(at) != target->cellPosition)
+            Miss("an item dropped at the swipe's last tip misses the cell of " + onto.object().Name());
     }
     // The finger presses twice on a producer.
     bool doubleTapHere() {

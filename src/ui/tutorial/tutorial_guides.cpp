@@ -27,20 +27,18 @@ constexpr float kWalkInPause = 0.7f;
 constexpr float kWalkInSeconds = 5.0f;  // the first customer's walk to its spot
 constexpr float kPointAtCustomerDelay = 0.6f;
 constexpr float kMergeGuideDelay = 1.0f;
-constexpr glm::vec3 kSpawnerTapOffset{0.0f, 0.3f, 0.0f};
-constexpr glm::vec3 kMergeSwipeOffset{0.0f, 0.35f, 0.0f};
 constexpr std::int64_t kMultipleOrdersCaptionDelay = 3000;  // milliseconds
 
 constexpr const char* kOpeningStoryShown = "opening_story_shown";
 
-// A board item stands on its cell and draws its picture above it, where it also takes touches; the finger's offset
-// is measured from the picture, so that its tip rests on the item rather than on the cell in front of it. Other
-// targets (buildings) are pointed at from their own position.
-glm::vec3 OnPicture(const engine::Transform* target, glm::vec3 offset) {
-    if (!target) return offset;
+// A board item stands on its cell's bottom corner and draws its picture above it. The fingertip rests on the
+// picture's middle: a touch there takes the item, and an item dragged there by its picture lands on this item's
+// cell, so the one point serves a tap, a swipe's start and a swipe's end.
+glm::vec3 OnPicture(const engine::Transform* target) {
+    if (!target) return glm::vec3(0.0f);
     const auto* item = target->object().Get<BaseMergeItem>();
     const engine::Object* picture = item ? item->sprite.Get() : nullptr;
-    return picture ? offset + picture->transform().Position() - target->Position() : offset;
+    return picture ? picture->transform().Position() - target->Position() : glm::vec3(0.0f);
 }
 
 // A caption scene shows once per name; that it has shown is written out at once, so that a restart does not
@@ -228,7 +226,7 @@ engine::Routine Tutorial::SpawnerTap(engine::Handle<engine::Transform> item, std
     bool tapping = false;
     while (ItemManager::Instance()->GetItemCount(itemID) < count) {
         if (!tapping) {
-            TapSeq(item, OnPicture(item.Get(), kSpawnerTapOffset), false, true);
+            TapSeq(item, OnPicture(item.Get()), false, true);
             tapping = true;
         }
         co_await engine::NextFrame();
@@ -247,7 +245,7 @@ engine::Routine Tutorial::ItemMerge(engine::Handle<engine::Transform> item1, eng
     bool swiping = false;
     while (item1 && item2) {
         if (!swiping) {
-            SwipeSeq(item1, item2, OnPicture(item1.Get(), kMergeSwipeOffset), false);
+            SwipeSeq(item1, item2, OnPicture(item1.Get()), false);
             swiping = true;
         }
         co_await engine::NextFrame();
