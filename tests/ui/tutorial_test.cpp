@@ -19,6 +19,7 @@
 #include "engine/ui/collider2d.h"
 #include "engine/ui/event_system.h"
 #include "support/log_capture.h"
+#include "support/past_tutorial.h"
 #include "support/screen_shots.h"
 #include "town/factory/factory.h"
 #include "tutorial_run.h"
@@ -527,15 +528,20 @@ public:
 
     // Acts until the first batch is done, with `between` after each action; the number of actions.
     int PlayBatchOne(const std::function<void()>& between) {
+        return PlayUntil([this] { return FirstBatchDone(); }, between, 30.0);
+    }
+    // Acts until `done`, giving up after `patience` seconds in which the screen asks for nothing (a player waits
+    // out a construction or a factory that way).
+    int PlayUntil(const std::function<bool()>& done, const std::function<void()>& between, double patience) {
         int actions = 0;
-        for (int idle = 0; idle < 60 && actions < 300;) {
-            if (FirstBatchDone()) break;
+        for (double idle = 0.0; idle < patience && actions < 300;) {
+            if (done()) break;
             if (Act()) {
                 ++actions;
-                idle = 0;
+                idle = 0.0;
                 between();
             } else {
-                ++idle;
+                idle += 0.5;
             }
             r_.Seconds(0.5);
         }
@@ -618,8 +624,7 @@ TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone
     EXPECT_EQ(player.Misses(), "");
 }
 
-// Off with the run above, whose player it shares.
-TEST(Tutorial, DISABLED_TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
+TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
     TutorialRun r{"opening-restarts"};
     Opening player(r);
     r.OpenFresh();
@@ -634,6 +639,47 @@ TEST(Tutorial, DISABLED_TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction
     });
     EXPECT_GT(restarts, 5);
     EXPECT_TRUE(player.FirstBatchDone()) << player.Trace();
+    EXPECT_EQ(player.Misses(), "");
+}
+
+// A player past the first batch who has just reached `level`: the opening behind them, the buildings of the
+// earlier levels' steps standing, an order to work on, and the coins a player saves up by then.
+void ReachedLevel(TutorialRun& r, std::int32_t level) {
+    r.SetLevel(level);
+    r.LaterOrders();
+    PastTheTutorial(level - 1);
+    r.User().unlockedItems.erase("36-1");  // no milk made yet
+    r.User().coins = 5000;
+    r.User().gems = 200;
+}
+
+// After the opening, by touches alone: at level 3 the cow shed bought, placed and used until the first milk; at
+// level 4 the truck repaired, its orders opened and the first house built; at level 5 the school.
+TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool) {
+    struct Leg {
+        const char* name;
+        std::int32_t level;
+        std::function<bool(TutorialRun&)> done;
+    };
+    const Leg legs[] = {
+        {"cow-shed", 3, [](TutorialRun& r) { return r.User().unlockedItems.count("36-1") > 0; }},
+        {"truck-house", 4,
+         [](TutorialRun& r) {
+             return r.User().truckUnlocked && ItemManager::Instance()->GetBuildingCount(1, 1) > 0 &&
+                    !r.Tut().FingerShowing();
+         }},
+        {"school", 5, [](TutorialRun&) { return ItemManager::Instance()->GetBuildingCount(2, 1) > 0; }},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        TutorialRun r{std::string("later-") + leg.name};
+        ReachedLevel(r, leg.level);
+        Opening player(r);
+        r.Open();
+        player.PlayUntil([&] { return leg.done(r); }, [] {}, 240.0);
+        EXPECT_TRUE(leg.done(r)) << player.Trace();
+        EXPECT_EQ(player.Misses(), "");
+    }
 }
 
 // Pictures of the finger over the board and of the store mask, at two screen sizes.
