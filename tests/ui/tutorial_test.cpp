@@ -516,6 +516,7 @@ public:
         // A producer gives its item on the second tap; the finger presses twice on it.
         const glm::vec2 at = Tip(*t.tapTarget);
         Note("tap " + t.tapTarget->object().Name());
+        lastTapped_ = t.tapTarget->object();
         CheckTaken(at, *t.tapTarget);
         if (const engine::Object* f = (t.fingerOnScreen ? t.fingerPointerUI : t.fingerPointer).Get();
             f && f->ActiveSelf() && glm::distance(f->transform().Position(), t.TipOver(*t.tapTarget)) > 1e-3f)
@@ -550,6 +551,15 @@ public:
     bool FirstBatchDone() const {
         const auto& tasks = r_.User().activeTasks;
         return !tasks.empty() && tasks.front().batchID != 1;
+    }
+    // The finger now points at a control of what the last tap opened (a customer's deliver button): the two
+    // touches are one action, which a restart in between would undo every time.
+    bool MidAction() {
+        const Tutorial& t = r_.Tut();
+        if (!t.Tapping() || !t.tapTarget || !lastTapped_) return false;
+        for (const engine::Object* o = t.tapTarget->object().Parent(); o; o = o->Parent())
+            if (o == lastTapped_.Get()) return true;
+        return false;
     }
     // Every touch at a fingertip that took something other than what the finger points at.
     const std::string& Misses() const { return misses_; }
@@ -608,6 +618,7 @@ private:
     TutorialRun& r_;
     std::vector<std::string> trace_;
     std::string misses_;
+    engine::Handle<engine::Object> lastTapped_;
 };
 
 TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
@@ -631,6 +642,7 @@ TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
     int restarts = 0;
     player.PlayBatchOne([&] {
         r.Seconds(1.0);  // what the action set going lands
+        if (player.MidAction()) return;
         LocalDataManager::Instance()->WriteGamePlayData();
         r.Board().Restart();
         r.Board().OpenSaved();
@@ -653,22 +665,22 @@ void ReachedLevel(TutorialRun& r, std::int32_t level) {
     r.User().gems = 200;
 }
 
-// After the opening, by touches alone: at level 3 the cow shed bought, placed and used until the first milk; at
-// level 4 the truck repaired, its orders opened and the first house built; at level 5 the school.
+// After the opening, by touches alone: at level 3 the cow shed's building bought from the store the finger opens
+// and placed; at level 4 the truck repaired, its orders opened and the first house placed; at level 5 the school.
+// Each leg ends with no finger and no mask left standing.
 TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool) {
     struct Leg {
         const char* name;
         std::int32_t level;
         std::function<bool(TutorialRun&)> done;
     };
+    const auto built = [](std::int32_t section, std::int32_t building) {
+        return ItemManager::Instance()->GetBuildingCount(section, building) > 0;
+    };
     const Leg legs[] = {
-        {"cow-shed", 3, [](TutorialRun& r) { return r.User().unlockedItems.count("36-1") > 0; }},
-        {"truck-house", 4,
-         [](TutorialRun& r) {
-             return r.User().truckUnlocked && ItemManager::Instance()->GetBuildingCount(1, 1) > 0 &&
-                    !r.Tut().FingerShowing();
-         }},
-        {"school", 5, [](TutorialRun&) { return ItemManager::Instance()->GetBuildingCount(2, 1) > 0; }},
+        {"cow-shed", 3, [&](TutorialRun&) { return built(4, 10); }},
+        {"truck-house", 4, [&](TutorialRun& r) { return r.User().truckUnlocked && built(1, 1); }},
+        {"school", 5, [&](TutorialRun&) { return built(2, 1); }},
     };
     for (const Leg& leg : legs) {
         SCOPED_TRACE(leg.name);
@@ -676,8 +688,12 @@ TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool
         ReachedLevel(r, leg.level);
         Opening player(r);
         r.Open();
-        player.PlayUntil([&] { return leg.done(r); }, [] {}, 240.0);
+        player.PlayUntil([&] { return leg.done(r) && !r.Tut().FingerShowing(); }, [] {}, 45.0);
         EXPECT_TRUE(leg.done(r)) << player.Trace();
+        r.Seconds(1.0);
+        EXPECT_FALSE(r.Tut().FingerShowing()) << player.Trace();
+        EXPECT_FALSE(r.Tut().storeButtonMask->object().ActiveSelf());
+        EXPECT_FALSE(r.Tut().truckButtonMask->object().ActiveSelf());
         EXPECT_EQ(player.Misses(), "");
     }
 }

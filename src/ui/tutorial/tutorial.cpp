@@ -151,11 +151,18 @@ glm::vec3 Tutorial::Aim(const engine::Transform& target, glm::vec3 offset, bool 
         const engine::RectArea r = target.Rect();
         return target.TransformPoint({r.min + r.size * 0.5f, 0.0f}) + offset;
     }
-    const glm::vec3 wanted = target.Position() + offset;
     std::vector<engine::Collider2D*> shapes;
     target.object().GetAllInChildren(shapes);
     std::erase_if(shapes, [](const engine::Collider2D* c) { return !c->ActiveAndEnabled(); });
-    if (shapes.empty()) return wanted;  // it takes no touches of its own
+    if (shapes.empty()) return target.Position() + offset;  // it takes no touches of its own
+    // The offset counts from the middle of the shape that takes the touches: an item's picture, a building's
+    // walls and roof, a customer's body.
+    glm::vec2 lo, hi;
+    glm::vec3 wanted = target.Position() + offset;
+    if (LocalBounds(*shapes.front(), lo, hi)) {
+        wanted = shapes.front()->transform().TransformPoint({(lo + hi) * 0.5f, 0.0f}) + offset;
+        wanted.z = target.Position().z + offset.z;
+    }
     const auto& events = world().GetSystem<engine::EventSystem>();
     if (TakenAt(events, wanted, target.object())) return wanted;
     // A grid over each shape; a point counts only when its four grid neighbours are taken too, so the tip keeps
@@ -164,7 +171,6 @@ glm::vec3 Tutorial::Aim(const engine::Transform& target, glm::vec3 offset, bool 
     glm::vec3 best = wanted;
     float bestDistance = std::numeric_limits<float>::max();
     for (const engine::Collider2D* shape : shapes) {
-        glm::vec2 lo, hi;
         if (!LocalBounds(*shape, lo, hi)) continue;
         const glm::vec2 step = (hi - lo) / static_cast<float>(kSteps);
         const engine::Transform& frame = shape->transform();

@@ -77,9 +77,9 @@ public:
     engine::Handle<engine::Transform> tapTarget, swipeStart, swipeEnd;
     glm::vec3 fingerOffset{0.0f};  // from the target to the fingertip
     bool fingerOnScreen = false;   // the screen finger, not the world one
-    // Where the fingertip rests over a target: a screen control's middle, or a world object's position, each plus
-    // the offset; when a touch there would take something else (a neighbour in front, the edge of its shape), the
-    // nearest point well inside what the target takes touches with.
+    // Where the fingertip rests over a target: the middle of a screen control, or of the shape a world object
+    // takes touches with (its position when it has none), each plus the offset; when a touch there would take
+    // something else (a neighbour in front, or nothing), the nearest point well inside the target's shape.
     glm::vec3 Aim(const engine::Transform& target, glm::vec3 offset, bool isUI) const;
     glm::vec3 TipOver(const engine::Transform& target) const { return Aim(target, fingerOffset, fingerOnScreen); }
 

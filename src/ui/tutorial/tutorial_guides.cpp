@@ -31,15 +31,10 @@ constexpr std::int64_t kMultipleOrdersCaptionDelay = 3000;  // milliseconds
 
 constexpr const char* kOpeningStoryShown = "opening_story_shown";
 
-// A board item stands on its cell's bottom corner and draws its picture above it. The fingertip rests on the
-// picture's middle: a touch there takes the item, and an item dragged there by its picture lands on this item's
-// cell, so the one point serves a tap, a swipe's start and a swipe's end.
-glm::vec3 OnPicture(const engine::Transform* target) {
-    if (!target) return glm::vec3(0.0f);
-    const auto* item = target->object().Get<BaseMergeItem>();
-    const engine::Object* picture = item ? item->sprite.Get() : nullptr;
-    return picture ? picture->transform().Position() - target->Position() : glm::vec3(0.0f);
-}
+// The fingertip rests on the middle of an item's touch box, which lies on its picture: a touch there takes the
+// item, and an item dragged there by its picture lands on this item's cell, so the one point serves a tap, a
+// swipe's start and a swipe's end.
+constexpr glm::vec3 kOnItem{0.0f};
 
 // A caption scene shows once per name; that it has shown is written out at once, so that a restart does not
 // show it again.
@@ -226,7 +221,7 @@ engine::Routine Tutorial::SpawnerTap(engine::Handle<engine::Transform> item, std
     bool tapping = false;
     while (ItemManager::Instance()->GetItemCount(itemID) < count) {
         if (!tapping) {
-            TapSeq(item, OnPicture(item.Get()), false, true);
+            TapSeq(item, kOnItem, false, true);
             tapping = true;
         }
         co_await engine::NextFrame();
@@ -245,7 +240,7 @@ engine::Routine Tutorial::ItemMerge(engine::Handle<engine::Transform> item1, eng
     bool swiping = false;
     while (item1 && item2) {
         if (!swiping) {
-            SwipeSeq(item1, item2, OnPicture(item1.Get()), false);
+            SwipeSeq(item1, item2, kOnItem, false);
             swiping = true;
         }
         co_await engine::NextFrame();
