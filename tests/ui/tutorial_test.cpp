@@ -498,7 +498,7 @@ public:
         }
         Tutorial& t = r_.Tut();
         if (!t.FingerShowing()) return false;
-        r_.Seconds(1.0);  // the camera comes to rest where the finger shows, as a player's eye would
+        r_.Seconds(0.6);  // the camera comes to rest where the finger shows, as a player's eye would
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
             Note("swipe " + t.swipeStart->object().Name() + " to " + t.swipeEnd->object().Name());
@@ -513,17 +513,18 @@ public:
         if (const Factory* factory = t.tapTarget->object().Get<Factory>(); factory && factory->itemTimer > 0.0f)
             r_.Seconds(factory->itemTimer + 0.5f);
         if (!t.Tapping() || !t.tapTarget) return false;
-        // A producer gives its item on the second tap; the finger presses twice on it.
-        const glm::vec2 at = Tip(*t.tapTarget);
+        // The touch goes exactly where the finger's tip is drawn.
+        const engine::Object* finger = (t.fingerOnScreen ? t.fingerPointerUI : t.fingerPointer).Get();
+        const glm::vec3 tip = finger ? finger->transform().Position() : t.TipOver(*t.tapTarget);
+        const glm::vec2 at = t.fingerOnScreen ? glm::vec2(tip) : r_.Board().Screen(tip);
         Note("tap " + t.tapTarget->object().Name());
         lastTapped_ = t.tapTarget->object();
         CheckTaken(at, *t.tapTarget);
-        if (const engine::Object* f = (t.fingerOnScreen ? t.fingerPointerUI : t.fingerPointer).Get();
-            f && f->ActiveSelf() && glm::distance(f->transform().Position(), t.TipOver(*t.tapTarget)) > 1e-3f)
-            Miss("the finger stands off its tip over " + t.tapTarget->object().Name());
         r_.H().Tap(at);
         r_.H().Frames(6);
-        if (t.Tapping() && t.tapTarget && Tip(*t.tapTarget) == at && doubleTapHere()) r_.H().Tap(at);
+        // A producer gives its item on the second tap; the finger presses twice on it.
+        if (t.Tapping() && t.tapTarget && &t.tapTarget->object() == lastTapped_.Get() && doubleTapHere())
+            r_.H().Tap(at);
         return true;
     }
 

@@ -298,11 +298,13 @@ void Tutorial::TapSeq(engine::Handle<engine::Transform> tapPosition, glm::vec3 o
 
 engine::Routine Tutorial::FollowTarget(engine::Handle<engine::Transform> target, glm::vec3 offset, bool isUI) {
     if (!target) co_return;
-    glm::vec3 last = target->Position();
+    glm::vec3 last = Aim(*target, offset, isUI);
     while (engine::Transform* t = target.Get()) {
-        const glm::vec3 now = t->Position();
+        // The tip moves with the target, and also when a neighbour that came or went changes where a touch
+        // takes it.
+        const glm::vec3 now = Aim(*t, offset, isUI);
         if (now != last) {
-            if (engine::Object* f = FingerFor(isUI).object) f->transform().SetPosition(Aim(*t, offset, isUI));
+            if (engine::Object* f = FingerFor(isUI).object) f->transform().SetPosition(now);
             last = now;
         }
         co_await engine::NextFrame();
