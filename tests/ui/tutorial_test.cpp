@@ -666,10 +666,10 @@ void ReachedLevel(TutorialRun& r, std::int32_t level) {
     r.User().gems = 200;
 }
 
-// After the opening, by touches alone: at level 3 the cow shed's building bought from the store the finger opens
-// and placed; at level 4 the truck repaired, its orders opened and the first house placed; at level 5 the school.
-// Each leg ends with no finger and no mask left standing.
-TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool) {
+// After the opening, by touches alone: at level 3 the cow shed bought from the store the finger opens, placed and
+// built; at level 4 the broken truck set to its repair and the first house placed and built; at level 5 the
+// school. Each leg ends with no finger and no mask left standing.
+TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckRepairAndTheHouseToTheSchool) {
     struct Leg {
         const char* name;
         std::int32_t level;
@@ -680,7 +680,7 @@ TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool
     };
     const Leg legs[] = {
         {"cow-shed", 3, [&](TutorialRun&) { return built(4, 10); }},
-        {"truck-house", 4, [&](TutorialRun& r) { return r.User().truckUnlocked && built(1, 1); }},
+        {"truck-house", 4, [&](TutorialRun& r) { return r.User().deliveryEndTime != kMinDateTime && built(1, 1); }},
         {"school", 5, [&](TutorialRun&) { return built(2, 1); }},
     };
     for (const Leg& leg : legs) {
@@ -689,7 +689,7 @@ TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckAndTheHouseToTheSchool
         ReachedLevel(r, leg.level);
         Opening player(r);
         r.Open();
-        player.PlayUntil([&] { return leg.done(r) && !r.Tut().FingerShowing(); }, [] {}, 45.0);
+        player.PlayUntil([&] { return leg.done(r) && !r.Tut().FingerShowing(); }, [] {}, 35.0);
         EXPECT_TRUE(leg.done(r)) << player.Trace();
         r.Seconds(1.0);
         EXPECT_FALSE(r.Tut().FingerShowing()) << player.Trace();
