@@ -666,9 +666,9 @@ void ReachedLevel(TutorialRun& r, std::int32_t level) {
     r.User().gems = 200;
 }
 
-// After the opening, by touches alone: at level 3 the cow shed bought from the store the finger opens, placed and
-// built; at level 4 the broken truck set to its repair and the first house placed and built; at level 5 the
-// school. Each leg ends with no finger and no mask left standing.
+// After the opening, by touches alone: at level 3 the cow shed bought from the store the finger opens and placed;
+// at level 4 the broken truck set to its repair and the first house bought and placed; at level 5 the school.
+// Each leg ends with no finger and no mask left standing.
 TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckRepairAndTheHouseToTheSchool) {
     struct Leg {
         const char* name;
