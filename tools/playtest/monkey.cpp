@@ -20,6 +20,10 @@ namespace {
 constexpr int kActionsBetweenChecks = 25;
 constexpr double kSettleSeconds = 2.5;  // every slide, flight and punch has ended by then
 constexpr int kWayOutTries = 12;
+// Every so many checks the monkey looks for the way out of what holds the screen, and, less often, quits and
+// starts again (saving and killed by turns) so that save, load and save again are compared as it plays.
+constexpr int kChecksBetweenWayOuts = 4;
+constexpr int kChecksBetweenRestarts = 10;
 
 bool InputHeld() {
     const TouchMonitor::Shared& s = TouchMonitor::State();
@@ -62,6 +66,7 @@ void RunMonkey(Runner& run, double minutes) {
                          std::uniform_real_distribution<float>(0.0f, screen.y)(chance));
     };
     int sinceCheck = 0;
+    int checks = 0;
     while (run.PlayMinutes() < minutes) {
         const int roll = static_cast<int>(chance() % 1000);
         if (roll < 450) {
@@ -93,6 +98,14 @@ void RunMonkey(Runner& run, double minutes) {
             sinceCheck = 0;
             run.Wait(kSettleSeconds);
             run.Check();
+            ++checks;
+            if (checks % kChecksBetweenWayOuts == 0) FindWayOut(run);
+            if (checks % kChecksBetweenRestarts == 0) {
+                run.Restart(checks % (2 * kChecksBetweenRestarts) == 0);
+                run.Check();
+                run.Note(fmt::format("{:.1f} minutes of play, {:.0f} of game time: level {}, batch {}",
+                                     run.PlayMinutes(), run.GameMinutes(), run.Level(), run.Batch()));
+            }
         }
     }
     run.Wait(kSettleSeconds);
