@@ -264,15 +264,17 @@ bool Report(const std::vector<Figure>& figures) {
     return all;
 }
 
-// The median CPU time of the idle frames of a board of `items`, after it has settled.
-std::optional<double> IdleWork(engine::OffscreenContext& context, const LateGameBenchOptions& o, int items,
-                               int frames) {
+// The median CPU time of the idle frames of a board of `items` (fewer when the board holds fewer), after it has
+// settled; `placed` is told how many stand on it.
+std::optional<double> IdleWork(engine::OffscreenContext& context, const LateGameBenchOptions& o, int items, int frames,
+                               int* placed) {
     LateGameSave save;
     save.dataFolder = o.workFolder / ("items-" + std::to_string(items));
     save.assetFolder = o.assetFolder;
     save.screen = o.screen;
     save.boardItems = items;
-    if (WriteLateGameSave(save) < 0) return std::nullopt;
+    *placed = WriteLateGameSave(save);
+    if (*placed < 0) return std::nullopt;
     GameRun run(save.dataFolder, o.assetFolder, o.screen);
     int startFrames = 0;
     double startSeconds = 0.0;
@@ -414,17 +416,24 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
     }
 
     if (o.scaling) {
+        // From 50 items to 400, or to as many as the board's cells hold.
         std::printf("  idle work by items on the board:");
         std::map<int, double> byItems;
-        for (int items : {50, 100, 200, 400})
-            if (const auto ms = IdleWork(context, o, items, 240)) {
-                byItems[items] = *ms;
-                std::printf(" %d: %.3f ms", items, *ms);
+        for (int items : {50, 100, 200, 400}) {
+            int placed = 0;
+            if (const auto ms = IdleWork(context, o, items, 240, &placed)) {
+                byItems[placed] = *ms;
+                std::printf(" %d: %.3f ms", placed, *ms);
             }
+            if (placed < items) break;
+        }
         std::printf("\n");
-        if (byItems.contains(50) && byItems.contains(400) && byItems[50] > 0.0)
-            figures.push_back(
-                {"work at 400 items over 50 (8 is in step with them)", byItems[400] / byItems[50], 400.0 / 50.0, "x"});
+        if (byItems.size() >= 2 && byItems.begin()->second > 0.0) {
+            const auto& [fewest, low] = *byItems.begin();
+            const auto& [most, high] = *byItems.rbegin();
+            figures.push_back({"work at " + std::to_string(most) + " items over " + std::to_string(fewest), high / low,
+                               static_cast<double>(most) / fewest, "x"});
+        }
     }
 
     const bool ok = Report(figures);
