@@ -36,7 +36,7 @@ constexpr int kGrassKinds = 4;
 constexpr float kPanLockSize = 72.0f;  // design pixels
 constexpr float kPanelMargin = 16.0f;
 // The reward queue stands at the board's right foot, above the pan lock, so its rewards hop onto the nearest cells.
-constexpr glm::vec2 kRewardQueueAt{-64.0f, 272.0f};
+constexpr glm::vec2 kRewardQueueAt{-64.0f, 260.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
 constexpr float kEditButtonsAt = 140.0f;      // design pixels: the edit screen's buttons, clear of the info bar
