@@ -1,10 +1,12 @@
 // The developers' benchmarks. The sprite benchmark draws the same moving sprites twice in one run, interleaved:
 // through a bare GL loop and through the engine (scene objects, components, the render pass), and compares the
-// median frame times.
+// median frame times. The late-game benchmark runs the real game on a late player's saved game beside the bare
+// loop and prints each of its figures against its bound.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "bench_atlas.h"
 #include "engine/render/offscreen_context.h"
 #include "engine_sprites.h"
+#include "late_game_bench.h"
 
 namespace {
 
@@ -60,6 +63,19 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the sprites' places and motions");
     app.add_flag("!--no-check", check, "report the ratio without failing when it is over the limit");
     app.add_option("--atlas-memory", assets, "report the GPU memory of the sprite atlases built in this asset folder");
+    bool lateGame = false;
+    bench::LateGameBenchOptions late;
+    late.workFolder = std::filesystem::temp_directory_path() / "vellamoor-bench";
+    std::string workFolder = late.workFolder.string();
+    bool noScaling = false;
+    app.add_flag("--late-game", lateGame, "the real game on a late player's saved game, beside the bare loop");
+    app.add_option("--turns", late.rounds, "late game: turns of each side")->check(CLI::PositiveNumber);
+    app.add_option("--turn-frames", late.framesPerRound, "late game: frames of each side in a turn")
+        ->check(CLI::Range(200, 100000));
+    app.add_option("--play-minutes", late.playMinutes, "late game: simulated minutes of play for the memory's course")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--no-scaling", noScaling, "late game: skip the work at 50 to 400 items");
+    app.add_option("--work-dir", workFolder, "late game: where the saved games are written");
     CLI11_PARSE(app, argc, argv);
 
     if (!assets.empty()) {
@@ -79,12 +95,24 @@ int main(int argc, char** argv) {
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     std::string error;
+    const auto contextStart = std::chrono::steady_clock::now();
     auto context = engine::OffscreenContext::Create({width, height}, &error);
+    const double contextSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - contextStart).count();
     if (!context) {
         std::fprintf(stderr, "no GLES 3 drawing here: %s\n", error.c_str());
         return 2;
     }
     bool vsync = context->SetVsync(false);
+    if (lateGame) {
+        late.screen = {width, height};
+        late.workFolder = workFolder;
+        late.scaling = !noScaling;
+        late.check = check;
+        std::printf("late game at %dx%d, vsync %s, %s\n", width, height, vsync ? "on" : "off",
+                    SDL_GetCurrentVideoDriver());
+        return bench::RunLateGameBench(*context, contextSeconds, late);
+    }
 
     auto atlas = bench::MakeBenchAtlas();
     glm::vec2 halfBox{cameraSize * static_cast<float>(width) / static_cast<float>(height), cameraSize};

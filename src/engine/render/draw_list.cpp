@@ -24,6 +24,7 @@ void DrawList::Clear() {
     quads_.clear();
     entries_.clear();
     sorted_.clear();
+    drawOrder_.clear();
     nodes_.clear();
     masks_.clear();
     masksSorted_ = false;
@@ -66,24 +67,25 @@ void DrawList::Sort(const Bounds2D* view) {
     for (const Node& node : nodes_) ++bucketStart_[node.parent + 2];
     for (int b = 1; b < n + 2; ++b) bucketStart_[b] += bucketStart_[b - 1];
     children_.resize(n);
-    {
-        std::vector<int> fill(bucketStart_.begin(), bucketStart_.end() - 1);
-        for (int i = 0; i < n; ++i) children_[fill[nodes_[i].parent + 1]++] = i;
-    }
-    auto byKey = [this](int a, int b) { return nodes_[a].key < nodes_[b].key; };
+    fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (int i = 0; i < n; ++i) children_[fill_[nodes_[i].parent + 1]++] = i;
+    // A bucket holds its nodes in the order they were added, so ties broken by index keep that order, and a plain
+    // sort (which takes no buffer) is as good as a stable one.
+    auto byKey = [this](int a, int b) {
+        if (nodes_[a].key < nodes_[b].key) return true;
+        if (nodes_[b].key < nodes_[a].key) return false;
+        return a < b;
+    };
     for (int b = 0; b < n + 1; ++b) {
         auto first = children_.begin() + bucketStart_[b];
         auto last = children_.begin() + bucketStart_[b + 1];
-        if (last - first > 1) std::stable_sort(first, last, byKey);
+        if (last - first > 1) std::sort(first, last, byKey);
     }
     // Walk the tree depth first, members of a group right where the group stands.
     sorted_.clear();
     sorted_.reserve(entries_.size());
-    struct Frame {
-        int next;
-        int end;
-    };
-    std::vector<Frame> stack{{bucketStart_[0], bucketStart_[1]}};
+    std::vector<Frame>& stack = stack_;
+    stack.assign(1, {bucketStart_[0], bucketStart_[1]});
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next == top.end) {
@@ -103,6 +105,44 @@ void DrawList::Sort(const Bounds2D* view) {
         std::stable_sort(masks_.begin(), masks_.end(), [](const Mask& a, const Mask& b) { return a.scope < b.scope; });
         masksSorted_ = true;
     }
+    PlanDrawOrder();
+}
+
+void DrawList::PlanDrawOrder() {
+    // How many runs back an entry looks for one of its style: enough for pictures that alternate between a few
+    // atlases, few enough that a long frame stays cheap.
+    constexpr int kLookBack = 24;
+    const int n = static_cast<int>(sorted_.size());
+    runs_.clear();
+    runNext_.assign(sorted_.size(), -1);
+    for (int i = 0; i < n; ++i) {
+        const Entry& e = sorted_[i];
+        const bool joinable = e.style.mask == MaskInteraction::None;
+        int join = -1;
+        if (joinable) {
+            const int last = static_cast<int>(runs_.size()) - 1;
+            for (int r = last; r >= 0 && last - r < kLookBack; --r) {
+                const Run& run = runs_[r];
+                if (run.joinable && run.style.texture == e.style.texture && run.style.material == e.style.material) {
+                    join = r;
+                    break;
+                }
+                if (run.bounds.Overlaps(e.bounds)) break;
+            }
+        }
+        if (join < 0) {
+            runs_.push_back({e.style, joinable, e.bounds, i, i});
+            continue;
+        }
+        Run& run = runs_[join];
+        runNext_[run.tail] = i;
+        run.tail = i;
+        run.bounds.Include(e.bounds);
+    }
+    drawOrder_.clear();
+    drawOrder_.reserve(sorted_.size());
+    for (const Run& run : runs_)
+        for (int k = run.head; k >= 0; k = runNext_[k]) drawOrder_.push_back(k);
 }
 
 void DrawList::DrawMasks(SpriteBatch& batch, int scope) const {
@@ -116,7 +156,8 @@ void DrawList::Render(SpriteBatch& batch) const {
     constexpr int kNoScope = -2;
     int stencilScope = kNoScope;
     int ref = 0;
-    for (const Entry& e : sorted_) {
+    for (const int index : drawOrder_) {
+        const Entry& e = sorted_[index];
         if (e.style.mask == MaskInteraction::None) {
             batch.SetMaskTest(MaskTest::None, 0);
         } else {

@@ -6,6 +6,9 @@
 // so lower on the screen is in front. Equal keys keep the order in which they were added. A sorting group is
 // sorted as one unit by its own key among its siblings, and its members are sorted inside it.
 //
+// Drawing keeps that order wherever pictures overlap; an entry that overlaps none of the entries between it and an
+// earlier one of the same texture and material is drawn with that one, so that a frame takes few draw calls.
+//
 // Sprite masks belong to the scope of the innermost open group (or to the top when none is open) and act on the
 // entries of that same scope that ask for a mask interaction.
 #include <cstdint>
@@ -69,6 +72,8 @@ public:
     // Everything added, in the order it was added.
     const std::vector<Entry>& Added() const { return entries_; }
     const std::vector<Entry>& Entries() const { return sorted_; }
+    // The sorted entries (positions in Entries()) in the order Render draws them: runs of one style.
+    const std::vector<int>& DrawOrder() const { return drawOrder_; }
     size_t MaskCount() const { return masks_.size(); }
 
     // Draws the sorted entries through the batch, writing each scope's masks into the stencil when an entry
@@ -88,7 +93,16 @@ private:
         std::uint32_t firstQuad = 0;
         std::uint32_t quadCount = 0;
     };
+    // A stretch of the drawing order whose entries share a style; its bounds cover them all.
+    struct Run {
+        DrawStyle style;
+        bool joinable = false;  // masked entries keep runs of their own
+        Bounds2D bounds;
+        int head = -1;
+        int tail = -1;
+    };
     void DrawMasks(SpriteBatch& batch, int scope) const;
+    void PlanDrawOrder();
 
     std::vector<Quad> quads_;
     std::vector<Entry> entries_;
@@ -98,6 +112,15 @@ private:
     std::vector<int> openGroups_;  // node indices
     std::vector<int> children_;    // scratch for Sort
     std::vector<int> bucketStart_;
+    std::vector<int> fill_;
+    struct Frame {
+        int next;
+        int end;
+    };
+    std::vector<Frame> stack_;
+    std::vector<Run> runs_;     // scratch for PlanDrawOrder
+    std::vector<int> runNext_;  // the next entry of an entry's run, -1 at its end
+    std::vector<int> drawOrder_;
     bool masksSorted_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/insertion_sort.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -161,11 +162,11 @@ void RenderSystem::Draw(glm::ivec2 size) {
     if (!batch_) batch_ = std::make_unique<SpriteBatch>();
     SpriteBatch& batch = *batch_;
     batch.Begin(size, SpriteBatch::PixelProjection(size));
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = camerasDrawn_;
+    cameras.clear();
     for (const auto& h : cameras_)
         if (Camera* cam = h.Get(); cam && cam->ActiveAndEnabled()) cameras.push_back(cam);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    InsertionSort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty() || !cameras.front()->clearsColor) batch.Clear({0.0f, 0.0f, 0.0f, 1.0f});
     for (Camera* cam : cameras) {
         if (cam->clearsColor)
@@ -183,8 +184,8 @@ void RenderSystem::Draw(glm::ivec2 size) {
     if (!passes_.empty()) {
         batch.SetProjection(SpriteBatch::PixelProjection(size));
         batch.ClearMasks();
-        auto passes = passes_;  // a pass may add or drop passes
-        for (const Pass& p : passes)
+        passesDrawn_ = passes_;  // a pass may add or drop passes
+        for (const Pass& p : passesDrawn_)
             if (*p.connected) p.draw(batch, size);
     }
     batch.End();

@@ -78,6 +78,8 @@ private:
     std::vector<Handle<Camera>> cameras_;
     std::vector<Handle<Renderer>> effects_;
     std::vector<Pass> passes_;
+    std::vector<Pass> passesDrawn_;      // the passes of the frame being drawn
+    std::vector<Camera*> camerasDrawn_;  // its cameras, back to front
     std::uint64_t passSequence_ = 0;
     std::unique_ptr<SpriteBatch> batch_;
     RenderTarget* target_ = nullptr;

@@ -16,8 +16,12 @@ TextRequest Label::Request(float pixelsPerUnit) const {
 }
 
 const TextLayout& Label::Layout(float pixelsPerUnit) {
-    TextRequest r = Request(pixelsPerUnit);
-    if (!laidOut_ || !(r == last_)) {
+    // Compared field by field, so that an unchanged label costs no copy of its text a frame.
+    const bool same = laidOut_ && last_.text == text && last_.style == style && last_.box == transform().Size() &&
+                      last_.pixelsPerUnit == pixelsPerUnit &&
+                      last_.fonts == world().GetSystem<TextSystem>().Family(family);
+    if (!same) {
+        TextRequest r = Request(pixelsPerUnit);
         layout_ = world().GetSystem<TextSystem>().Setter().Layout(r);
         last_ = std::move(r);
         laidOut_ = true;

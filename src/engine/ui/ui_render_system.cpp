@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/insertion_sort.h"
 #include "engine/core/screen_projection.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -59,14 +60,16 @@ void ToScreen(std::vector<Quad>& quads, size_t from, const ScreenProjection* cam
 void UiRenderSystem::Draw(SpriteBatch& batch, glm::ivec2 target) {
     drawn_ = 0;
     auto& events = world().GetSystem<EventSystem>();
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = roots_;
+    roots.clear();
     for (auto& root : world().Roots()) {
-        std::vector<Canvas*> found;
+        std::vector<Canvas*>& found = found_;
+        found.clear();
         root->GetAllInChildren(found);
         for (Canvas* c : found)
             if (c->ActiveAndEnabled() && (c->IsRoot() || c->overrideSorting)) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
+    InsertionSort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if ((a->mode == CanvasMode::World) != (b->mode == CanvasMode::World)) return a->mode == CanvasMode::World;
         return a->sortingOrder < b->sortingOrder;
     });

@@ -37,6 +37,8 @@ private:
     std::vector<Quad> quads_;
     std::vector<std::shared_ptr<Texture>> glyphPages_;
     int drawn_ = 0;
+    std::vector<Canvas*> roots_;  // scratch for Draw, kept so that a frame allocates nothing
+    std::vector<Canvas*> found_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/geometry.h"
+
 namespace engine {
 namespace {
 
@@ -100,6 +102,54 @@ TEST(DrawListSorting, MasksAndEntriesTakeTheScopeOfTheInnermostGroup) {
     EXPECT_EQ(list.Entries()[0].scope, -1);
     EXPECT_GE(list.Entries()[1].scope, 0);
     EXPECT_EQ(list.MaskCount(), 2u);
+}
+
+// Pictures in the sorted order, each a unit square at (x, 0) from texture `page`; answers the drawing order.
+struct Placed {
+    char label;
+    int page;
+    float x;
+    Material material = Material::Normal;
+    MaskInteraction mask = MaskInteraction::None;
+};
+
+std::string RunOrder(const std::vector<Placed>& pictures) {
+    static const Texture* const kPages[] = {nullptr, reinterpret_cast<const Texture*>(&kPages[1]),
+                                            reinterpret_cast<const Texture*>(&kPages[2])};
+    DrawList list;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Placed& p = pictures[i];
+        size_t first = list.Quads().size();
+        list.Quads().push_back(MakeQuad({}, {{p.x, 0.0f}, {p.x + 1.0f, 1.0f}}, {}));
+        list.Add(K(0, static_cast<int>(i)), {kPages[p.page], p.material, p.mask}, first);
+    }
+    list.Sort();
+    std::string order;
+    for (int index : list.DrawOrder()) order.push_back(pictures[static_cast<size_t>(index)].label);
+    return order;
+}
+
+TEST(DrawListSorting, PicturesThatOverlapNothingBetweenJoinTheirTexturesRun) {
+    struct Case {
+        const char* what;
+        std::vector<Placed> pictures;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"apart: each texture draws as one run", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4}, {'d', 2, 6}}, "acbd"},
+        {"an overlap between keeps the order", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 2.5f}}, "abc"},
+        {"overlapping its own run is no bar", {{'a', 1, 0}, {'b', 2, 4}, {'c', 1, 0.5f}}, "acb"},
+        {"a material is a style of its own",
+         {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4, Material::Grey}, {'d', 1, 6}},
+         "adbc"},
+        {"masked pictures keep their places",
+         {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4, Material::Normal, MaskInteraction::VisibleInside}},
+         "abc"},
+        {"a run after one it overlaps may take it", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4}, {'d', 2, 4.5f}}, "acbd"},
+        {"what it overlaps bars the way back", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4}, {'e', 1, 2.5f}}, "acbe"},
+        {"each picture exactly once", {{'a', 0, 0}, {'b', 0, 0}, {'c', 0, 0}}, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RunOrder(c.pictures), c.expected) << c.what;
 }
 
 }  // namespace
