@@ -48,15 +48,15 @@ namespace playtest {
 
 namespace {
 
-constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
-constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
-constexpr int kFreeCellsToSpawn = 2;
+constexpr double kStuckMinutes = 90.0;       // minutes of play with no XP gained before the player gives up
+constexpr double kIdleWait = 8.0;            // seconds a player watches when there is nothing to do
+constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
+constexpr int kSpareEnergy = 80;             // energy above which a producer no order needs is tapped too
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
 constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
 constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
 constexpr double kTruckLookMinutes = 0.5;    // how often a player taps the broken truck
-constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes    // a producer is
-                                             // tapped only with this many free cells left
+constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes
 
 template <class T>
 std::vector<T*> All(engine::World& world) {
@@ -441,11 +441,11 @@ private:
             BaseMergeItem& a = *pair.from->mergeItem.Get();
             BaseMergeItem& b = *pair.to->mergeItem.Get();
             auto pa = TouchPoint(a.object());
-            auto pb = TouchPoint(b.object());
+            auto pb = DropPoint(a, b);
             if (!pa || !pb) {
                 PanTo((a.transform().Position() + b.transform().Position()) * 0.5f, "a pair");
                 pa = TouchPoint(a.object());
-                pb = TouchPoint(b.object());
+                pb = DropPoint(a, b);
             }
             const std::string key =
                 pair.from->itemID + ">" + std::to_string(b.cellPosition.x) + "," + std::to_string(b.cellPosition.y);
@@ -462,6 +462,18 @@ private:
         return false;
     }
 
+    // Where to let go of `a` so that it lands on `b`'s cell: over `b`'s picture, as a person aims, or a little
+    // above or below it where the picture overhangs another cell.
+    std::optional<glm::vec2> DropPoint(const BaseMergeItem& a, const BaseMergeItem& b) {
+        const engine::Object* picture = b.sprite.Get();
+        const glm::vec3 at = picture ? picture->transform().Position() : b.transform().Position();
+        for (float lift : {0.0f, 0.15f, -0.15f, 0.3f, -0.3f}) {
+            const glm::vec2 p = run_.ScreenOf(at + glm::vec3(0.0f, lift, 0.0f));
+            if (run_.Visible(p) && a.CellUnder(p) == b.cellPosition) return p;
+        }
+        return std::nullopt;
+    }
+
     bool TapProducer() {
         if (User().energy <= 0 || FreeCells() < kFreeCellsToSpawn) return false;
         const std::map<std::string, int> want = Wanted();
@@ -470,13 +482,18 @@ private:
             if (item->lockedLevel == LockLevel::None)
                 if (auto* p = dynamic_cast<BaseProducerSpawner*>(item->mergeItem.Get())) producers.push_back(p);
         if (producers.empty()) return false;
-        // The producer whose family the orders ask for, else any, taking turns.
-        BaseProducerSpawner* chosen = producers[producerTurn_++ % producers.size()];
+        // The producers whose family the orders ask for, taking turns; any other only with energy to spare, so
+        // that what refills by itself is not lost at the top of the bar.
+        std::vector<BaseProducerSpawner*> wanted;
         for (BaseProducerSpawner* p : producers) {
             const auto child = Registry().GetChildFamily(p->itemData->family);
-            for (const auto& [id, n] : want)
-                if (ItemManager::GetFamily(id) == child) chosen = p;
+            if (std::any_of(want.begin(), want.end(),
+                            [&](const auto& w) { return ItemManager::GetFamily(w.first) == child; }))
+                wanted.push_back(p);
         }
+        if (wanted.empty() && User().energy < kSpareEnergy) return false;
+        const std::vector<BaseProducerSpawner*>& from = wanted.empty() ? producers : wanted;
+        BaseProducerSpawner* chosen = from[producerTurn_++ % from.size()];
         const std::int32_t energy = User().energy;
         if (!TapObject(chosen->object(), "producer " + chosen->itemData->itemID, true)) return false;
         run_.Wait(0.6);
