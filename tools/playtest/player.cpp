@@ -12,6 +12,7 @@
 #include "board/building_data.h"
 #include "board/building_item.h"
 #include "board/chest_item.h"
+#include "board/consumable_item.h"
 #include "board/item_data.h"
 #include "board/item_manager.h"
 #include "board/producer_item.h"
@@ -51,7 +52,7 @@ namespace {
 constexpr double kStuckMinutes = 90.0;       // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;            // seconds a player watches when there is nothing to do
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
-constexpr int kSpareEnergy = 80;             // energy above which a producer no order needs is tapped too
+constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
 constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
 constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
@@ -100,11 +101,13 @@ public:
             if (run_.PlayMinutes() >= nextNote_) {
                 nextNote_ = run_.PlayMinutes() + kNoteMinutes;
                 const auto last = run_.LastActions();
-                run_.Note(
-                    fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
-                                "last: {}",
-                                run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
-                                All<WalkInCustomer>(World()).size(), Items().size(), last.empty() ? "-" : last.back()));
+                std::string wanted;
+                for (const auto& [id, n] : Wanted()) wanted += fmt::format(" {}x{}", n, id);
+                run_.Note(fmt::format(
+                    "{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
+                    "wanted:{}; last: {}",
+                    run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                    All<WalkInCustomer>(World()).size(), Items().size(), wanted, last.empty() ? "-" : last.back()));
             }
             run_.CheckLog();
             if (++turns % 20 == 0) {
@@ -155,6 +158,7 @@ private:
         if (CollectFromTown()) return true;
         if (TakeReward()) return true;
         if (Merge()) return true;
+        if (UseConsumable()) return true;
         if (OpenChest()) return true;
         if (OpenArea()) return true;
         if (Build()) return true;
@@ -166,7 +170,7 @@ private:
 
     void Idle() {
         failedMerges_.clear();
-        if (User().energy <= 0) {
+        if (User().energy < kSpareEnergy) {
             // Nothing to do without energy: come back when some has refilled.
             const double refill = std::max(1, User().defaultRefillTime) * 20.0;
             run_.Away(refill, "waiting for energy");
@@ -372,6 +376,16 @@ private:
         TaskMonitor& tasks = *TaskMonitor::Instance();
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveTasks()) ++want[id];
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveAuxTasks()) ++want[id];
+        // And what a factory takes to make something of a family the orders ask for.
+        std::set<ItemFamily> families;
+        for (const auto& [id, n] : want) families.insert(ItemManager::GetFamily(id));
+        for (Factory* f : All<Factory>(World())) {
+            if (!f->exists || f->Locked() || f->Output().empty() ||
+                !families.contains(ItemManager::GetFamily(f->Output())))
+                continue;
+            for (const InputItem& in : f->Recipe().inputs)
+                if (in.inputID) want[*in.inputID] = std::max(want[*in.inputID], in.count);
+        }
         return want;
     }
 
@@ -474,6 +488,31 @@ private:
         return std::nullopt;
     }
 
+    // Coins, gems and XP are used as soon as they have no twin to merge with; energy once the bar has room for it.
+    bool UseConsumable() {
+        for (const auto& item : Items()) {
+            if (item->lockedLevel != LockLevel::None || Registry().GetItemType(item->itemID) != ItemType::Consumable)
+                continue;
+            auto* consumable = dynamic_cast<ConsumableItem*>(item->mergeItem.Get());
+            if (!consumable || consumable->isDragging) continue;
+            if (item->family == ItemFamily::Energy &&
+                User().energy + consumable->Amount() > UserData::Shared().defaultMaxEnergy)
+                continue;
+            if (auto it = outOfReach_.find(&consumable->object());
+                it != outOfReach_.end() && it->second > run_.PlayMinutes())
+                continue;
+            const Cell cell = consumable->cellPosition;
+            if (!TapObject(consumable->object(), "use " + item->itemID, true)) continue;
+            run_.Wait(0.8);
+            // One that would not go is left alone for a while.
+            if (auto still = User().tileData.find(cell); still != User().tileData.end() && still->second == item)
+                if (BaseMergeItem* left = item->mergeItem.Get())
+                    outOfReach_[&left->object()] = run_.PlayMinutes() + kOutOfReachMinutes;
+            return true;
+        }
+        return false;
+    }
+
     bool TapProducer() {
         if (User().energy <= 0 || FreeCells() < kFreeCellsToSpawn) return false;
         const std::map<std::string, int> want = Wanted();
@@ -482,13 +521,15 @@ private:
             if (item->lockedLevel == LockLevel::None)
                 if (auto* p = dynamic_cast<BaseProducerSpawner*>(item->mergeItem.Get())) producers.push_back(p);
         if (producers.empty()) return false;
-        // The producers whose family the orders ask for, taking turns; any other only with energy to spare, so
-        // that what refills by itself is not lost at the top of the bar.
+        // The producers whose family the orders (or a factory working for them) ask for, taking turns; any other,
+        // whose items may merge up to a producer the orders need, while a little energy stays in hand.
         std::vector<BaseProducerSpawner*> wanted;
         for (BaseProducerSpawner* p : producers) {
-            const auto child = Registry().GetChildFamily(p->itemData->family);
-            if (std::any_of(want.begin(), want.end(),
-                            [&](const auto& w) { return ItemManager::GetFamily(w.first) == child; }))
+            const ItemFamily family = p->itemData->family;
+            if (std::any_of(want.begin(), want.end(), [&](const auto& w) {
+                    const auto parent = Registry().GetProducerConfigFromChildFamily(ItemManager::GetFamily(w.first));
+                    return parent && parent->family == family;
+                }))
                 wanted.push_back(p);
         }
         if (wanted.empty() && User().energy < kSpareEnergy) return false;
