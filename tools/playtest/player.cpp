@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -49,8 +50,12 @@ namespace playtest {
 
 namespace {
 
-constexpr double kStuckMinutes = 90.0;       // minutes of play with no XP gained before the player gives up
-constexpr double kIdleWait = 8.0;            // seconds a player watches when there is nothing to do
+constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
+constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
+constexpr int kLastLevel = 20;
+constexpr std::int32_t kDecorations = 14;  // the first order of batches 1 to 14 repairs one
+constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
+constexpr double kFinishMinutes = 30.0;      // play at the last level to finish the town
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
 constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
@@ -129,9 +134,50 @@ public:
                 NextRestart();
             }
         }
+        if (untilLevel_ >= kLastLevel) PlayToTheEnd();
         run_.Wait(3.0);
         run_.Check();
         FindWayOut(run_);
+    }
+
+    // At the last level the town is finished too: every decoration repaired, every area open, every factory built.
+    // What the last level brings may still be in hand, so play goes on a while before the run fails.
+    std::string Unfinished() {
+        std::string missing;
+        for (std::int32_t batch = 1; batch <= kDecorations; ++batch)
+            if (std::find(User().completedTasks.begin(), User().completedTasks.end(), TaskID{batch, 1}) ==
+                User().completedTasks.end())
+                missing += fmt::format(" decoration {}", batch);
+        if (MergeBoardScene* scene = Scene())
+            for (std::size_t area = 1; area < scene->lockedTilemaps.size(); ++area)
+                if (!User().unlockedAreas.contains(static_cast<std::int32_t>(area)))
+                    missing += fmt::format(" area {}", area);
+        std::set<std::int32_t> built;
+        for (Factory* f : All<Factory>(World()))
+            if (f->exists && f->buildingType && !f->UnderConstruction() && !f->WaitingToInstall())
+                built.insert(f->buildingType->buildingID);
+        for (std::int32_t id : kFactories)
+            if (!built.contains(id)) missing += fmt::format(" factory {}", id);
+        return missing;
+    }
+
+    void PlayToTheEnd() {
+        const double until = run_.PlayMinutes() + kFinishMinutes;
+        std::string missing = Unfinished();
+        for (int turns = 0; !missing.empty() && run_.PlayMinutes() < until; ++turns) {
+            if (!run_.OnBoard()) {
+                run_.ReachBoard();
+                WatchTheFinger();
+            }
+            if (!Turn()) Idle();
+            run_.CheckLog();
+            if (turns % 20 == 19) {
+                run_.Wait(1.5);
+                run_.Check();
+                missing = Unfinished();
+            }
+        }
+        if (!missing.empty()) run_.Fail("the town is not finished at the last level:" + missing);
     }
 
 private:
