@@ -45,6 +45,7 @@
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
 #include "town/truck/truck.h"
+#include "ui/info_bar/info_bar.h"
 
 namespace playtest {
 
@@ -56,6 +57,7 @@ constexpr int kLastLevel = 20;
 constexpr std::int32_t kDecorations = 14;  // the first order of batches 1 to 14 repairs one
 constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
 constexpr double kFinishMinutes = 30.0;      // play at the last level to finish the town
+constexpr int kFreeCellsToSell = 5;          // a full board is cleared until this many cells are free
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
 constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
@@ -210,6 +212,7 @@ private:
         if (Build()) return true;
         if (RepairTruck()) return true;
         if (RunFactory()) return true;
+        if (SellToMakeRoom()) return true;
         if (TapProducer()) return true;
         return false;
     }
@@ -559,6 +562,40 @@ private:
         return false;
     }
 
+    // A full board: the lowest item that no order asks for and that has no twin to merge with is sold through the
+    // info bar, opened by its arrow if it is closed, as a player clears a cell.
+    bool SellToMakeRoom() {
+        if (FreeCells() >= kFreeCellsToSell) return false;
+        const std::map<std::string, int> want = Wanted();
+        std::map<std::string, int> count;
+        for (const auto& item : Items())
+            if (item->lockedLevel == LockLevel::None) ++count[item->itemID];
+        std::shared_ptr<ItemData> junk;
+        for (const auto& item : Items()) {
+            if (item->lockedLevel != LockLevel::None || unsold_.contains(item->itemID) ||
+                Registry().GetItemType(item->itemID) != ItemType::BasicItem || want.contains(item->itemID) ||
+                count[item->itemID] > 1)
+                continue;
+            if (!junk || item->orderInChain < junk->orderInChain) junk = item;
+        }
+        if (!junk || !junk->mergeItem) return false;
+        const std::string id = junk->itemID;
+        for (InfoBar* bar : All<InfoBar>(World()))
+            if (!bar->IsOpen() && TapButton(bar->object(), {"ArrowTouch"}, "the info bar's arrow")) run_.Wait(0.8);
+        if (!TapObject(junk->mergeItem->object(), "the item to sell, " + id)) return false;
+        run_.Wait(0.6);
+        for (InfoBar* bar : All<InfoBar>(World())) {
+            if (!bar->sellButton || !bar->sellButton->ActiveInHierarchy()) continue;
+            if (const auto p = TouchPoint(*bar->sellButton.Get())) {
+                run_.Tap(*p, "sell " + id);
+                run_.Wait(0.8);
+                if (Registry().GetItemCount(id) < count[id]) return true;
+            }
+        }
+        unsold_.insert(id);  // it would not sell: another next time
+        return true;
+    }
+
     bool TapProducer() {
         if (User().energy <= 0 || FreeCells() < kFreeCellsToSpawn) return false;
         const std::map<std::string, int> want = Wanted();
@@ -789,6 +826,7 @@ private:
     std::size_t producerTurn_ = 0;
     int producerMisses_ = 0;
     std::set<std::string> failedMerges_;
+    std::set<std::string> unsold_;
 };
 
 }  // namespace
