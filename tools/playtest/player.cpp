@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "board/building_data.h"
 #include "board/building_item.h"
 #include "board/chest_item.h"
+#include "board/consumable_item.h"
 #include "board/item_data.h"
 #include "board/item_manager.h"
 #include "board/producer_item.h"
@@ -43,6 +45,7 @@
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
 #include "town/truck/truck.h"
+#include "ui/info_bar/info_bar.h"
 
 namespace playtest {
 
@@ -50,13 +53,18 @@ namespace {
 
 constexpr double kStuckMinutes = 90.0;  // minutes of play with no XP gained before the player gives up
 constexpr double kIdleWait = 8.0;       // seconds a player watches when there is nothing to do
-constexpr int kFreeCellsToSpawn = 2;
+constexpr int kLastLevel = 20;
+constexpr std::int32_t kDecorations = 14;  // the first order of batches 1 to 14 repairs one
+constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
+constexpr double kFinishMinutes = 30.0;      // play at the last level to finish the town
+constexpr int kFreeCellsToSell = 5;          // a full board is cleared until this many cells are free
+constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
+constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
 constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
 constexpr double kStoreLookMinutes = 3.0;    // how often a player looks in the building store
 constexpr double kTruckLookMinutes = 0.5;    // how often a player taps the broken truck
-constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes    // a producer is
-                                             // tapped only with this many free cells left
+constexpr double kFactoryLookMinutes = 2.0;  // how often a player looks at a factory's recipes
 
 template <class T>
 std::vector<T*> All(engine::World& world) {
@@ -100,11 +108,13 @@ public:
             if (run_.PlayMinutes() >= nextNote_) {
                 nextNote_ = run_.PlayMinutes() + kNoteMinutes;
                 const auto last = run_.LastActions();
-                run_.Note(
-                    fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
-                                "last: {}",
-                                run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
-                                All<WalkInCustomer>(World()).size(), Items().size(), last.empty() ? "-" : last.back()));
+                std::string wanted;
+                for (const auto& [id, n] : Wanted()) wanted += fmt::format(" {}x{}", n, id);
+                run_.Note(fmt::format(
+                    "{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
+                    "wanted:{}; last: {}",
+                    run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                    All<WalkInCustomer>(World()).size(), Items().size(), wanted, last.empty() ? "-" : last.back()));
             }
             run_.CheckLog();
             if (++turns % 20 == 0) {
@@ -126,9 +136,50 @@ public:
                 NextRestart();
             }
         }
+        if (untilLevel_ >= kLastLevel) PlayToTheEnd();
         run_.Wait(3.0);
         run_.Check();
         FindWayOut(run_);
+    }
+
+    // At the last level the town is finished too: every decoration repaired, every area open, every factory built.
+    // What the last level brings may still be in hand, so play goes on a while before the run fails.
+    std::string Unfinished() {
+        std::string missing;
+        for (std::int32_t batch = 1; batch <= kDecorations; ++batch)
+            if (std::find(User().completedTasks.begin(), User().completedTasks.end(), TaskID{batch, 1}) ==
+                User().completedTasks.end())
+                missing += fmt::format(" decoration {}", batch);
+        if (MergeBoardScene* scene = Scene())
+            for (std::size_t area = 1; area < scene->lockedTilemaps.size(); ++area)
+                if (!User().unlockedAreas.contains(static_cast<std::int32_t>(area)))
+                    missing += fmt::format(" area {}", area);
+        std::set<std::int32_t> built;
+        for (Factory* f : All<Factory>(World()))
+            if (f->exists && f->buildingType && !f->UnderConstruction() && !f->WaitingToInstall())
+                built.insert(f->buildingType->buildingID);
+        for (std::int32_t id : kFactories)
+            if (!built.contains(id)) missing += fmt::format(" factory {}", id);
+        return missing;
+    }
+
+    void PlayToTheEnd() {
+        const double until = run_.PlayMinutes() + kFinishMinutes;
+        std::string missing = Unfinished();
+        for (int turns = 0; !missing.empty() && run_.PlayMinutes() < until; ++turns) {
+            if (!run_.OnBoard()) {
+                run_.ReachBoard();
+                WatchTheFinger();
+            }
+            if (!Turn()) Idle();
+            run_.CheckLog();
+            if (turns % 20 == 19) {
+                run_.Wait(1.5);
+                run_.Check();
+                missing = Unfinished();
+            }
+        }
+        if (!missing.empty()) run_.Fail("the town is not finished at the last level:" + missing);
     }
 
 private:
@@ -155,18 +206,20 @@ private:
         if (CollectFromTown()) return true;
         if (TakeReward()) return true;
         if (Merge()) return true;
+        if (UseConsumable()) return true;
         if (OpenChest()) return true;
         if (OpenArea()) return true;
         if (Build()) return true;
         if (RepairTruck()) return true;
         if (RunFactory()) return true;
+        if (SellToMakeRoom()) return true;
         if (TapProducer()) return true;
         return false;
     }
 
     void Idle() {
         failedMerges_.clear();
-        if (User().energy <= 0) {
+        if (User().energy < kSpareEnergy) {
             // Nothing to do without energy: come back when some has refilled.
             const double refill = std::max(1, User().defaultRefillTime) * 20.0;
             run_.Away(refill, "waiting for energy");
@@ -372,6 +425,16 @@ private:
         TaskMonitor& tasks = *TaskMonitor::Instance();
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveTasks()) ++want[id];
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveAuxTasks()) ++want[id];
+        // And what a factory takes to make something of a family the orders ask for.
+        std::set<ItemFamily> families;
+        for (const auto& [id, n] : want) families.insert(ItemManager::GetFamily(id));
+        for (Factory* f : All<Factory>(World())) {
+            if (!f->exists || f->Locked() || f->Output().empty() ||
+                !families.contains(ItemManager::GetFamily(f->Output())))
+                continue;
+            for (const InputItem& in : f->Recipe().inputs)
+                if (in.inputID) want[*in.inputID] = std::max(want[*in.inputID], in.count);
+        }
         return want;
     }
 
@@ -441,11 +504,11 @@ private:
             BaseMergeItem& a = *pair.from->mergeItem.Get();
             BaseMergeItem& b = *pair.to->mergeItem.Get();
             auto pa = TouchPoint(a.object());
-            auto pb = TouchPoint(b.object());
+            auto pb = DropPoint(a, b);
             if (!pa || !pb) {
                 PanTo((a.transform().Position() + b.transform().Position()) * 0.5f, "a pair");
                 pa = TouchPoint(a.object());
-                pb = TouchPoint(b.object());
+                pb = DropPoint(a, b);
             }
             const std::string key =
                 pair.from->itemID + ">" + std::to_string(b.cellPosition.x) + "," + std::to_string(b.cellPosition.y);
@@ -462,6 +525,77 @@ private:
         return false;
     }
 
+    // Where to let go of `a` so that it lands on `b`'s cell: over `b`'s picture, as a person aims, or a little
+    // above or below it where the picture overhangs another cell.
+    std::optional<glm::vec2> DropPoint(const BaseMergeItem& a, const BaseMergeItem& b) {
+        const engine::Object* picture = b.sprite.Get();
+        const glm::vec3 at = picture ? picture->transform().Position() : b.transform().Position();
+        for (float lift : {0.0f, 0.15f, -0.15f, 0.3f, -0.3f}) {
+            const glm::vec2 p = run_.ScreenOf(at + glm::vec3(0.0f, lift, 0.0f));
+            if (run_.Visible(p) && a.CellUnder(p) == b.cellPosition) return p;
+        }
+        return std::nullopt;
+    }
+
+    // Coins, gems and XP are used as soon as they have no twin to merge with; energy once the bar has room for it.
+    bool UseConsumable() {
+        for (const auto& item : Items()) {
+            if (item->lockedLevel != LockLevel::None || Registry().GetItemType(item->itemID) != ItemType::Consumable)
+                continue;
+            auto* consumable = dynamic_cast<ConsumableItem*>(item->mergeItem.Get());
+            if (!consumable || consumable->isDragging) continue;
+            if (item->family == ItemFamily::Energy &&
+                User().energy + consumable->Amount() > UserData::Shared().defaultMaxEnergy)
+                continue;
+            if (auto it = outOfReach_.find(&consumable->object());
+                it != outOfReach_.end() && it->second > run_.PlayMinutes())
+                continue;
+            const Cell cell = consumable->cellPosition;
+            if (!TapObject(consumable->object(), "use " + item->itemID, true)) continue;
+            run_.Wait(0.8);
+            // One that would not go is left alone for a while.
+            if (auto still = User().tileData.find(cell); still != User().tileData.end() && still->second == item)
+                if (BaseMergeItem* left = item->mergeItem.Get())
+                    outOfReach_[&left->object()] = run_.PlayMinutes() + kOutOfReachMinutes;
+            return true;
+        }
+        return false;
+    }
+
+    // A full board: the lowest item that no order asks for and that has no twin to merge with is sold through the
+    // info bar, opened by its arrow if it is closed, as a player clears a cell.
+    bool SellToMakeRoom() {
+        if (FreeCells() >= kFreeCellsToSell) return false;
+        const std::map<std::string, int> want = Wanted();
+        std::map<std::string, int> count;
+        for (const auto& item : Items())
+            if (item->lockedLevel == LockLevel::None) ++count[item->itemID];
+        std::shared_ptr<ItemData> junk;
+        for (const auto& item : Items()) {
+            if (item->lockedLevel != LockLevel::None || unsold_.contains(item->itemID) ||
+                Registry().GetItemType(item->itemID) != ItemType::BasicItem || want.contains(item->itemID) ||
+                count[item->itemID] > 1)
+                continue;
+            if (!junk || item->orderInChain < junk->orderInChain) junk = item;
+        }
+        if (!junk || !junk->mergeItem) return false;
+        const std::string id = junk->itemID;
+        for (InfoBar* bar : All<InfoBar>(World()))
+            if (!bar->IsOpen() && TapButton(bar->object(), {"ArrowTouch"}, "the info bar's arrow")) run_.Wait(0.8);
+        if (!TapObject(junk->mergeItem->object(), "the item to sell, " + id)) return false;
+        run_.Wait(0.6);
+        for (InfoBar* bar : All<InfoBar>(World())) {
+            if (!bar->sellButton || !bar->sellButton->ActiveInHierarchy()) continue;
+            if (const auto p = TouchPoint(*bar->sellButton.Get())) {
+                run_.Tap(*p, "sell " + id);
+                run_.Wait(0.8);
+                if (Registry().GetItemCount(id) < count[id]) return true;
+            }
+        }
+        unsold_.insert(id);  // it would not sell: another next time
+        return true;
+    }
+
     bool TapProducer() {
         if (User().energy <= 0 || FreeCells() < kFreeCellsToSpawn) return false;
         const std::map<std::string, int> want = Wanted();
@@ -470,13 +604,20 @@ private:
             if (item->lockedLevel == LockLevel::None)
                 if (auto* p = dynamic_cast<BaseProducerSpawner*>(item->mergeItem.Get())) producers.push_back(p);
         if (producers.empty()) return false;
-        // The producer whose family the orders ask for, else any, taking turns.
-        BaseProducerSpawner* chosen = producers[producerTurn_++ % producers.size()];
+        // The producers whose family the orders (or a factory working for them) ask for, taking turns; any other,
+        // whose items may merge up to a producer the orders need, while a little energy stays in hand.
+        std::vector<BaseProducerSpawner*> wanted;
         for (BaseProducerSpawner* p : producers) {
-            const auto child = Registry().GetChildFamily(p->itemData->family);
-            for (const auto& [id, n] : want)
-                if (ItemManager::GetFamily(id) == child) chosen = p;
+            const ItemFamily family = p->itemData->family;
+            if (std::any_of(want.begin(), want.end(), [&](const auto& w) {
+                    const auto parent = Registry().GetProducerConfigFromChildFamily(ItemManager::GetFamily(w.first));
+                    return parent && parent->family == family;
+                }))
+                wanted.push_back(p);
         }
+        if (wanted.empty() && User().energy < kSpareEnergy) return false;
+        const std::vector<BaseProducerSpawner*>& from = wanted.empty() ? producers : wanted;
+        BaseProducerSpawner* chosen = from[producerTurn_++ % from.size()];
         const std::int32_t energy = User().energy;
         if (!TapObject(chosen->object(), "producer " + chosen->itemData->itemID, true)) return false;
         run_.Wait(0.6);
@@ -685,6 +826,7 @@ private:
     std::size_t producerTurn_ = 0;
     int producerMisses_ = 0;
     std::set<std::string> failedMerges_;
+    std::set<std::string> unsold_;
 };
 
 }  // namespace
