@@ -53,6 +53,16 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         for (const char* part : {"Panel/Buy", "Panel/Close", "Panel/Countdown"})
             ExpectOnScreen(screen, size, "BuyEnergyModal", part);
         screen.Shot("energy-" + name);
+
+        // A purchase closes the modal with its toast; the next opening counts down to the new day.
+        screen.Tap("BuyEnergyModal", "Panel/Buy");
+        screen.Seconds(0.6);
+        screen.Shot("energy-toast-" + name);
+        screen.Seconds(2.0);
+        screen.Modals().OpenBuyEnergyModal();
+        screen.Seconds(0.5);
+        ExpectOnScreen(screen, size, "BuyEnergyModal", "Panel/Countdown");
+        screen.Shot("energy-again-" + name);
     }
 }
 
