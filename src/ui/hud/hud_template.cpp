@@ -13,6 +13,7 @@
 #include "ui/hud/coins_hud.h"
 #include "ui/hud/energy_hud.h"
 #include "ui/hud/gems_hud.h"
+#include "ui/hud/hud_row_fit.h"
 #include "ui/hud/volume_hud.h"
 #include "ui/hud/xp_hud.h"
 
@@ -235,6 +236,9 @@ engine::Object& BuildHud(engine::World& world, engine::Object& parent) {
     volume.spriteSoundOn = "ui/icons/sound_on";
     volume.spriteSoundOff = "ui/icons/sound_off";
     sound.press.onClick.push_back([&volume] { volume.OnClick(); });
+
+    HudRowFit& row = root.Add<HudRowFit>();
+    row.parts = {&energy.root.transform(), &coins.root.transform(), &gems.root.transform()};
 
     BuildXp(world, root);
     StoreHudTemplate(root, {-kStoreFromSide, kStoreFromSide}, {1, 0});
