@@ -9,6 +9,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
+#include "platform/desktop/loaded_libraries.h"
 #include "platform/files.h"
 
 namespace app {
@@ -179,15 +180,11 @@ void Harness::Kill() {
 }
 
 bool Harness::Screenshot(const std::filesystem::path& png) {
-    // One hidden drawing context for the whole program: contexts are costly, and textures belong to the one that
-    // first drew them.
-    static std::string reason;
-    static std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create({16, 16}, &reason);
-    if (!context) {
+    std::string reason;
+    if (!engine::OffscreenContext::Shared(&reason)) {
         spdlog::error("no screenshot: {}", reason);
         return false;
     }
-    context->MakeCurrent();
     engine::RenderTarget target(options_.screen);
     if (!target.Valid()) return false;
     auto& render = World().GetSystem<engine::RenderSystem>();
@@ -197,6 +194,7 @@ bool Harness::Screenshot(const std::filesystem::path& png) {
     World().SetDrawing(false);
     render.SetTarget(nullptr);
     engine::RenderTarget::BindScreen();
+    platform::PinLoadedLibraries();  // what the first drawing brought in
     return engine::SavePng(target.Read(), png);
 }
 

@@ -15,6 +15,12 @@ struct TaskID {
 
     friend bool operator==(const TaskID& a, const TaskID& b) { return a.batchID == b.batchID && a.taskID == b.taskID; }
 
+    // taskID + 97 × batchID in 32-bit arithmetic that wraps instead of overflowing.
+    std::int32_t Hash() const {
+        const auto sum = static_cast<std::uint32_t>(taskID) + 97u * static_cast<std::uint32_t>(batchID);
+        return static_cast<std::int32_t>(sum);
+    }
+
     // The text form: batch, a comma and task ("3,2").
     std::string ToString() const { return std::to_string(batchID) + "," + std::to_string(taskID); }
 };
@@ -22,6 +28,6 @@ struct TaskID {
 template <>
 struct std::hash<TaskID> {
     std::size_t operator()(const TaskID& key) const noexcept {
-        return static_cast<std::size_t>(std::int64_t{key.taskID} + 97 * std::int64_t{key.batchID});
+        return static_cast<std::size_t>(static_cast<std::uint32_t>(key.Hash()));
     }
 };

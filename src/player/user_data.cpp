@@ -1,5 +1,7 @@
 #include "player/user_data.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/world.h"
 
 UserData::ClassWide& UserData::Shared() {
@@ -8,6 +10,7 @@ UserData::ClassWide& UserData::Shared() {
 
 UserData::UserData(std::shared_ptr<const TasksConfig> tasks, std::shared_ptr<const CommonInfoConfig> commonInfo)
     : tasksConfig(std::move(tasks)), commonInfoConfig(std::move(commonInfo)) {
+    spdlog::info("* * * UserData");
     if (commonInfoConfig) {
         Shared().defaultMaxEnergy = commonInfoConfig->maxEnergy;
         defaultRefillTime = commonInfoConfig->refillRate;

@@ -28,9 +28,6 @@ void UserMonitor::ResetUserOnGameReset(std::int32_t resetLevel) {
     UserData& user = *userData;
     const std::int32_t maxEnergy = UserData::Shared().defaultMaxEnergy;
 
-    // The energy is topped up below; a timer left running gives one point above the ceiling, then stops.
-    user.refillTimer = user.energy < maxEnergy ? static_cast<float>(user.defaultRefillTime) : 0.0f;
-
     user.tileData = {};
     user.landData = {};
     user.activeTasks = {};
@@ -53,6 +50,8 @@ void UserMonitor::ResetUserOnGameReset(std::int32_t resetLevel) {
     }
 
     ResetUser(kNewPlayerCoins, kNewPlayerGems, 0, maxEnergy);
+    // The bar starts full, so no refill runs: a countdown left running would fill it past the ceiling.
+    user.refillTimer = 0.0f;
     for (std::int32_t task = 1; task <= kOrdersAtReset; ++task) user.activeTasks.push_back(TaskID{resetLevel, task});
 
     if (resetLevel > 1) {

@@ -4,7 +4,6 @@
 
 #include "app/harness.h"
 #include "engine/core/world.h"
-#include "engine/render/gl_test_context.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -84,6 +83,5 @@ TEST(Harness, DrawsAFrameToAPicture) {
     const auto png = FreshFolder("shot-file") / "frame.png";
     std::filesystem::create_directories(png.parent_path());
     if (!h.Screenshot(png)) GTEST_SKIP() << "no drawing context here";
-    engine::testing_support::PinLoadedLibraries();  // so the leak checker can name the driver's blocks
     EXPECT_GT(std::filesystem::file_size(png), 100u);
 }

@@ -23,6 +23,9 @@ TEST(OrderKeys, EqualByBatchAndTaskWithTextKeysThatReadBack) {
     EXPECT_NE((TaskID{2, 5}), (TaskID{5, 2}));
     EXPECT_EQ(std::hash<TaskID>{}(TaskID{2, 5}), 199u);
     EXPECT_EQ(std::hash<TaskID>{}(TaskID{5, 2}), 487u);
+    // Past the 32-bit range the sum wraps: 97 × 30,000,000 is 2,910,000,000, which reads back negative.
+    EXPECT_EQ((TaskID{30000000, 0}.Hash()), -1384967296);
+    EXPECT_EQ((TaskID{-1, 0}.Hash()), -97);
     EXPECT_EQ(TaskID{}, (TaskID{0, 0}));
 
     const struct {

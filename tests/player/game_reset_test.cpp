@@ -56,7 +56,9 @@ TEST(GameReset, ToLevelOneStartsANewPlayerInTheSameRecord) {
     EXPECT_EQ(user.gems, 25);
     EXPECT_EQ(user.xp, 0);
     EXPECT_EQ(user.energy, PlayerRun::kMaxEnergy);
-    EXPECT_EQ(user.refillTimer, float(PlayerRun::kRefill));  // it was running: one point over the top to come
+    EXPECT_EQ(user.refillTimer, 0.0f) << "a full bar runs no refill, though one ran before the reset";
+    run.Frames(3 * (PlayerRun::kRefill + 5), 1.0 / 3.0);  // a frame counts at most a third of a second
+    EXPECT_EQ(user.energy, PlayerRun::kMaxEnergy) << "the refill never fills past the ceiling";
     EXPECT_EQ(user.activeTasks, (std::vector<TaskID>{{1, 1}, {1, 2}, {1, 3}}));
     EXPECT_TRUE(user.tileData.empty() && user.completedTasks.empty() && user.unlockedItems.empty());
     EXPECT_TRUE(user.areasReadyToUnlock.empty() && user.resetCounts.empty() && user.dailyDeals.empty());

@@ -93,7 +93,7 @@ TEST(UserServiceExchange, ANewPlayerWithAFullBarHasNoRefillRunning) {
     ASSERT_NE(users.userData, nullptr);
     EXPECT_EQ(users.userData->refillTimer, 0.0f);
     const std::int32_t full = users.userData->energy;
-    run.Frames(users.userData->defaultRefillTime + 5, 1.0);
+    run.Frames(3 * (users.userData->defaultRefillTime + 5), 1.0 / 3.0);  // a frame counts at most a third of a second
     EXPECT_EQ(users.userData->energy, full);
 }
 

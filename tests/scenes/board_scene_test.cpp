@@ -12,7 +12,6 @@
 #include "core/modals/info_context.h"
 #include "core/modals/modal_monitor.h"
 #include "core/prefs/zr_player_prefs.h"
-#include "engine/render/gl_test_context.h"
 #include "engine/ui/event_system.h"
 #include "support/board_run.h"
 
@@ -72,7 +71,6 @@ TEST(BoardScene, Pictures) {
     run.H().Release(run.ScreenOf({3, 1, 0}));
     run.H().Frames(8);
     EXPECT_TRUE(run.H().Screenshot(shots / "board_merge.png"));
-    engine::testing_support::PinLoadedLibraries();  // the driver's own blocks stay its own at exit
 }
 
 TEST(BoardScene, ASavedItemOnAnOpenedAreaStaysWhenALowerAreaIsStillClosed) {

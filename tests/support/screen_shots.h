@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
-#include "engine/render/gl_test_context.h"
 
 namespace testing_support {
 
@@ -28,9 +27,7 @@ inline bool WriteShot(app::Harness& harness, std::string_view fallback, const st
     const auto folder =
         chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(::testing::TempDir()) / fallback;
     std::filesystem::create_directories(folder);
-    const bool drawn = harness.Screenshot(folder / (name + ".png"));
-    engine::testing_support::PinLoadedLibraries();  // so the leak checker can name the driver's blocks
-    return drawn;
+    return harness.Screenshot(folder / (name + ".png"));
 }
 
 }  // namespace testing_support

@@ -12,14 +12,18 @@
 #include "board/touch_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
 #include "core/time/zr_time.h"
 #include "core/tutorial/tutorial_state.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_system.h"
 #include "engine/ui/label.h"
 #include "orders/task_monitor.h"
 #include "support/board_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/customer_queue.h"
 #include "town/customers/walk_in_customer.h"
+#include "ui/chain_info/chain_info_modal.h"
 
 namespace {
 
@@ -50,6 +54,16 @@ public:
         return nullptr;
     }
     std::optional<WalkInTaskPos> Slot(std::int32_t position) { return User().npcByWalkInPosition[position]; }
+    // A customer saved at a place with its order, as a quit left it, before the scene opens.
+    void Stand(std::int32_t position, const std::string& who, TaskID order) {
+        User().npcByWalkInPosition[position] = WalkInTaskPos{who, order};
+    }
+    // The items an order asks for, on the board's first row, before the scene opens.
+    void Stock(const TaskID& order) {
+        int column = 0;
+        for (const std::string& id : TaskMonitor::Instance()->GetRequiredItemsForTaskID(order))
+            Put({column++, 0, 0}, id);
+    }
 
     // Touches: the customer's body, and a button of its menu, where they are on the screen.
     void TapCustomer(const WalkInCustomer& c) {
@@ -340,6 +354,214 @@ TEST(WalkInCustomers, ARestartBringsBackWhoWaitedAndWhoWasOnTheirWay) {
     }
 }
 
+// Below the truck's level a story delivery brings a customer for each order that none holds, into the free places
+// from the lowest, 1.5 s apart from 1.5 s on. Place 2 is kept from orders of the truck's batch and after, and a
+// batch whose repair is still open brings nobody.
+TEST(WalkInCustomers, AStoryDeliveryBringsTheCustomersOfTheOrdersThatNoneHolds) {
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::vector<TaskID> orders;                // active; the second is delivered by the customer at place 0
+        std::vector<std::optional<TaskID>> comes;  // by place
+    };
+    const std::optional<TaskID> none;
+    const Case cases[] = {
+        {"batch-2", 2, {{2, 2}, {2, 3}, {2, 4}, {2, 5}}, {TaskID{2, 3}, TaskID{2, 4}, TaskID{2, 5}}},
+        {"batch-3", 3, {{3, 2}, {3, 3}, {3, 4}, {3, 5}}, {TaskID{3, 3}, TaskID{3, 4}, TaskID{3, 5}}},
+        {"batch-4", 3, {{4, 2}, {4, 3}, {4, 4}, {4, 5}}, {TaskID{4, 3}, TaskID{4, 4}, none}},
+        {"repair-open", 2, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}, {none, none, none}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomerRun run(std::string("bring-") + c.name, c.level, false);
+        const TaskID delivered = c.orders[c.orders.front().taskID == 1 ? 1 : 0];
+        run.User().activeTasks = c.orders;
+        if (delivered.taskID > 1) run.User().completedTasks = {TaskID{delivered.batchID, 1}};
+        run.Stand(0, "Baker", delivered);
+        run.Stock(delivered);
+        run.Open();
+        ASSERT_EQ(run.Customers().size(), 1u);
+        const std::string left = run.At(0)->character;
+
+        run.Deliver(*run.At(0));
+        run.H().Frames(1);
+        std::vector<WalkInCustomer*> coming;
+        for (std::int32_t p = 0; p < 3; ++p) {
+            SCOPED_TRACE(p);
+            const std::optional<TaskID>& expected = c.comes[static_cast<std::size_t>(p)];
+            ASSERT_EQ(run.Slot(p).has_value(), expected.has_value());
+            if (!expected) continue;
+            EXPECT_EQ(run.Slot(p)->taskID, *expected);
+            ASSERT_TRUE(run.At(p));
+            coming.push_back(run.At(p));
+        }
+        if (!coming.empty()) {
+            EXPECT_NE(coming.front()->character, left) << "not the one who just left";
+        }
+        double now = 0.0;
+        for (std::size_t k = 0; k < coming.size(); ++k) {
+            SCOPED_TRACE(k);
+            const double due = WalkInCustomer::kStoryStagger * static_cast<double>(k + 1);
+            run.H().Advance(due - 0.1 - now);
+            EXPECT_FALSE(coming[k]->object().ActiveSelf());
+            run.H().Advance(0.2);
+            now = due + 0.1;
+            EXPECT_TRUE(coming[k]->object().ActiveSelf());
+        }
+        run.H().Advance(WalkInCustomer::kLeaveSeconds + kWalk);
+        EXPECT_EQ(run.Customers().size(), coming.size());
+        for (WalkInCustomer* w : coming)
+            EXPECT_EQ(w->transform().Position(),
+                      w->places.endPos[static_cast<std::size_t>(w->walkInPosIndex)]->transform().Position());
+    }
+}
+
+// With the truck still broken, a delivery at its level, or one that leaves no order, has the queue bring a walk-in
+// customer 2 s later instead of a story customer.
+TEST(WalkInCustomers, ADeliveryWithTheTruckBrokenAndNoStoryToTellQueuesTheNextIn2s) {
+    struct Case {
+        const char* name;
+        std::int32_t level;
+        std::vector<TaskID> orders;
+        TaskID standing;
+    };
+    const Case cases[] = {{"truck-level", 4, {TaskID{4, 2}, TaskID{4, 3}}, TaskID{4, 2}},
+                          {"no-order", 2, {}, TaskID{-1, 0, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomerRun run(std::string("wait-") + c.name, c.level, false);
+        run.User().activeTasks = c.orders;
+        run.User().completedTasks = {TaskID{4, 1}};
+        run.Stand(0, "Baker", c.standing);
+        if (!c.standing.assignedToWIC) run.Stock(c.standing);
+        run.Open();
+        WalkInCustomer* standing = run.At(0);
+        ASSERT_TRUE(standing);
+        if (c.standing.assignedToWIC) run.AddItem({0, 0, 0}, WantedItem(*standing));
+        std::vector<float> waits;
+        engine::Connection heard = EventMonitor::Instance()->Listen(
+            events::QueueNextCustomer, [&](const EventDataFloat& e) { waits.push_back(e.value); });
+
+        run.Deliver(*standing);
+        run.H().Frames(1);
+        EXPECT_EQ(waits, std::vector<float>{WalkInCustomer::kReturnWhileTruckLocked});
+        EXPECT_GT(run.User().lastAuxTasksSpawnTime, ZRTime::GetServerTime() - std::chrono::seconds(1));
+        for (std::int32_t p = 0; p < 3; ++p) EXPECT_FALSE(run.Slot(p)) << "no story customer, place " << p;
+        run.H().Advance(1.8);
+        for (std::int32_t p = 0; p < 3; ++p) EXPECT_FALSE(run.Slot(p)) << "nobody before the 2 s, place " << p;
+        run.H().Advance(0.3 + kWalk);
+        ASSERT_EQ(run.Customers().size(), 1u);
+        EXPECT_LT(run.Customers().front()->batchID, 0);
+        EXPECT_LT(run.Customers().front()->walkInPosIndex, 2);
+    }
+}
+
+// A menu's item picture opens its chain; another while the chain is open only clicks.
+TEST(WalkInCustomers, AnItemPictureOpensItsChainAndASecondOnlyClicks) {
+    CustomerRun run("chain", 2, false);
+    run.User().activeTasks = {TaskID{2, 3}};
+    run.User().completedTasks = {TaskID{2, 1}, TaskID{2, 2}};
+    run.Stand(0, "Young_Lady", TaskID{2, 3});  // 52-2 and 53-2
+    run.Open();
+    WalkInCustomer& lily = *run.At(0);
+    run.TapCustomer(lily);
+    ASSERT_TRUE(lily.MenuOpen());
+    engine::Audio& audio = run.World().GetSystem<engine::AudioSystem>().audio();
+    auto chain = [&]() -> ChainInfoModal* {
+        std::vector<ChainInfoModal*> open;
+        for (const auto& root : run.World().Roots()) root->GetAllInChildren(open);
+        return open.empty() ? nullptr : open.front();
+    };
+    ASSERT_FALSE(chain());
+
+    const int voices = audio.ActiveVoices();
+    run.H().Tap(run.OnScreen(lily.maxItems[0]->object()));
+    run.H().Frames(2);
+    EXPECT_GT(audio.ActiveVoices(), voices) << "the tap sound";
+    ASSERT_TRUE(chain());
+    // 52-2's chain turns into a producer, which the chain's wide layout shows: the guard must know both.
+    EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kChainInfoModal2));
+    const std::string shown = chain()->header->text;
+
+    // The open chain's dimmer takes every touch, so the second press comes as the picture's button sends it.
+    const int before = audio.ActiveVoices();
+    lily.OpenPopupModal(1);
+    EXPECT_EQ(audio.ActiveVoices(), before + 1);
+    ASSERT_TRUE(chain());
+    EXPECT_EQ(chain()->header->text, shown) << "the first item's chain stays";
+}
+
+// Order (2, 6) without its milk points the player at the milk; another order that asks for milk does not.
+TEST(WalkInCustomers, TheKittensMilkMissingRaisesTheMissingItemAfterTheToast) {
+    struct Case {
+        TaskID order;
+        int raised;
+    };
+    const Case cases[] = {{TaskID{2, 6}, 1}, {TaskID{3, 6}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order.batchID);
+        CustomerRun run("missing-" + std::to_string(c.order.batchID), c.order.batchID, false);
+        run.User().activeTasks = {c.order};
+        run.Stand(0, "Farmer", c.order);
+        run.Open();
+        std::vector<std::string> missing;
+        bool toastFirst = false;
+        engine::Connection heard = EventMonitor::Instance()->Listen(events::MissingItem, [&](const EventDataStr& e) {
+            missing.push_back(e.value);
+            toastFirst = run.Showing(std::string(WalkInCustomer::kItemsMissingText));
+        });
+        WalkInCustomer& farmer = *run.At(0);
+        run.TapCustomer(farmer);
+        ASSERT_TRUE(farmer.MenuOpen());
+        EXPECT_TRUE(farmer.maxItems[0]->object().ActiveInHierarchy()) << "the milk is shown";
+        EXPECT_FALSE(farmer.maxItemsAvailable[0]->object().ActiveSelf()) << "without its tick";
+        EXPECT_TRUE(farmer.sellButton->grey);
+        run.TapDeliver(farmer);
+        run.H().Advance(0.4);
+        EXPECT_FALSE(farmer.MenuOpen());
+        EXPECT_TRUE(run.Showing(std::string(WalkInCustomer::kItemsMissingText)));
+        ASSERT_EQ(static_cast<int>(missing.size()), c.raised);
+        if (c.raised == 0) continue;
+        EXPECT_EQ(missing.front(), "37-2");
+        EXPECT_TRUE(toastFirst);
+        EXPECT_FALSE(run.At(0)->Leaving());
+    }
+}
+
+// Two queued customers wait through a restart: each takes its own order back at its own place, standing.
+TEST(WalkInCustomers, ARestartGivesEachQueuedCustomerItsOwnOrderBack) {
+    CustomerRun run("restart-queued", 5, true);
+    run.LastCustomerLeft(600.0);
+    run.Open();
+    run.H().Advance(10.5 + 25.0 + kWalk);
+    ASSERT_EQ(run.Customers().size(), 2u);
+    struct Seen {
+        std::string character;
+        TaskID order;
+    };
+    std::vector<Seen> before;
+    for (std::int32_t p = 0; p < 2; ++p) before.push_back({run.At(p)->character, run.At(p)->randomTask});
+    ASSERT_NE(before[0].order, before[1].order);
+    const std::vector<TaskID> keys = run.User().activeAuxTasks;
+
+    run.Restart();
+    run.OpenSaved();
+    ASSERT_EQ(run.Customers().size(), 2u);
+    for (std::int32_t p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        WalkInCustomer& c = *run.At(p);
+        EXPECT_EQ(c.character, before[static_cast<std::size_t>(p)].character);
+        EXPECT_EQ(c.randomTask, before[static_cast<std::size_t>(p)].order);
+        EXPECT_EQ(c.transform().Position(), c.places.endPos[static_cast<std::size_t>(p)]->transform().Position());
+        EXPECT_TRUE(c.allowTap);
+        run.TapCustomer(c);
+        EXPECT_TRUE(c.MenuOpen()) << "it takes taps at once";
+        run.TapCustomer(c);
+    }
+    EXPECT_EQ(run.User().activeAuxTasks, keys) << "no order made or lost";
+    EXPECT_FALSE(run.Slot(2));
+}
+
 // Pictures of customers walking in, talking as they arrive, and one's menu, for whoever checks their look.
 TEST(WalkInCustomers, Pictures) {
     CustomerRun run("pictures", 3, false);
@@ -356,6 +578,8 @@ TEST(WalkInCustomers, Pictures) {
     run.H().Advance(2.0);
     run.TapCustomer(*run.At(0));
     run.Shot("customer-menu");
+    run.TapCustomer(*run.At(2));
+    run.Shot("customer-menu-lowest");
 }
 
 }  // namespace

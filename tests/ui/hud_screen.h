@@ -22,7 +22,6 @@
 #include "core/ui/back_btn_handler.h"
 #include "core/ui/scale_adjuster.h"
 #include "core/waitlist/waitlist_monitor.h"
-#include "engine/render/gl_test_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/canvas.h"

@@ -24,7 +24,6 @@
 #include "core/theme/theme.h"
 #include "core/ui/back_btn_handler.h"
 #include "core/ui/scale_adjuster.h"
-#include "engine/render/gl_test_context.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"

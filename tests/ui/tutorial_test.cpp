@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
 #include "core/theme/theme.h"
+#include "core/ui/button_scale.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/collider2d.h"
+#include "engine/ui/event_system.h"
 #include "support/log_capture.h"
+#include "support/past_tutorial.h"
 #include "support/screen_shots.h"
 #include "town/factory/factory.h"
 #include "tutorial_run.h"
@@ -77,7 +83,7 @@ TEST_F(Finger, ATapReplacesASwipeAndTheSecondOfTwoTapsWins) {
     EventMonitor::Instance()->TriggerEvent(events::TapPointer, tap);
     r.Seconds(0.1);
     EXPECT_EQ(t.tapTarget, ItemAt({0, 0, 0}));
-    EXPECT_EQ(t.fingerPointer->transform().Position(), ItemAt({0, 0, 0})->Position());
+    EXPECT_EQ(t.fingerPointer->transform().Position(), t.TipOver(*ItemAt({0, 0, 0})));
 
     // Hiding the screen finger stops the world finger's animation too, and leaves it where it is.
     EventDataDisablePointer off;
@@ -97,7 +103,7 @@ TEST_F(Finger, FollowsAMovingTargetAndGoesWithAVanishedOne) {
     for (int step = 1; step <= 3; ++step) {
         item.SetPosition(item.Position() + glm::vec3(0.1f, 0.0f, 0.0f));
         r.H().Frames(1);
-        EXPECT_EQ(t.fingerPointer->transform().Position(), item.Position() + offset) << "step " << step;
+        EXPECT_EQ(t.fingerPointer->transform().Position(), t.TipOver(item)) << "step " << step;
     }
     // The double tap presses twice in one beat, and the beat repeats.
     r.Seconds(0.25);
@@ -117,15 +123,67 @@ TEST_F(Finger, ASwipeSlidesFadesAndStartsOverWhenAnEndMoves) {
     const Transform b = ItemAt({1, 0, 0});
     t.SwipeSeq(a, b, glm::vec3(0.0f), false);
     r.Seconds(0.76);
-    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), b->Position()), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), t.TipOver(*b)), 0.0f, 1e-3f);
     r.Seconds(0.3);
     EXPECT_NEAR(t.fingerPointer->Get<engine::SpriteRenderer>()->Color().a, 0.0f, 0.05f);
 
     a->SetPosition(a->Position() + glm::vec3(0.0f, 0.2f, 0.0f));
     r.Seconds(0.1);
     EXPECT_TRUE(t.Swiping());
-    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), a->Position()), 0.0f, 0.2f)
+    EXPECT_NEAR(glm::distance(t.fingerPointer->transform().Position(), t.TipOver(*a)), 0.0f, 0.2f)
         << "the new swipe starts from the end that moved";
+}
+
+// In the middle of a full block of items, whatever offset a step gives the finger, a touch exactly at its tip takes
+// the item it points at; a merge guide's swipe starts on an item that a touch takes and ends where the dragged item
+// lands on the other's cell; the screen finger over a button whose pivot is a corner rests on the button's middle,
+// and a touch there presses it.
+TEST(Tutorial, ATouchAtTheFingertipTakesWhatTheFingerPointsAt) {
+    TutorialRun r{"fingertip"};
+    r.User().activeTasks.clear();
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) r.Board().Put({x, y, 0}, "27-1");
+    r.Open();
+    Tutorial& t = r.Tut();
+    const auto takes = [&](glm::vec2 at, const engine::Object& target) {
+        const auto hits = r.H().World().GetSystem<engine::EventSystem>().RaycastAll(at);
+        for (const engine::Object* o = hits.empty() ? nullptr : hits.front().object.Get(); o; o = o->Parent())
+            if (o == &target) return true;
+        return false;
+    };
+    const auto tip = [&] { return r.Board().Screen(t.fingerPointer->transform().Position()); };
+    engine::Object& middle = r.Board().ItemAt({1, 1, 0})->object();
+    for (const glm::vec3 offset :
+         {glm::vec3(0.0f), glm::vec3(0.0f, 0.3f, 0.0f), glm::vec3(0.0f, -0.3f, 0.0f), glm::vec3(0.4f, 0.0f, 0.0f)}) {
+        t.TapSeq(middle.transform(), offset, false, true);
+        r.Seconds(0.1);
+        EXPECT_TRUE(takes(tip(), middle)) << "offset " << offset.x << ", " << offset.y;
+    }
+
+    EventMonitor::Instance()->TriggerEvent(events::MissingItem, std::string("27-2"));
+    r.Seconds(1.2);
+    ASSERT_TRUE(t.Swiping());
+    const engine::Transform& start = *t.swipeStart;
+    const Cell onto = t.swipeEnd->object().Get<BaseMergeItem>()->cellPosition;
+    const glm::vec2 from = r.Board().Screen(t.TipOver(start));
+    const glm::vec2 to = r.Board().Screen(t.TipOver(*t.swipeEnd));
+    EXPECT_TRUE(takes(from, start.object()));
+    EXPECT_EQ(start.object().Get<BaseMergeItem>()->CellUnder(to), onto);
+    r.H().Drag(from, to, 0.4);
+    r.Seconds(1.0);
+    EXPECT_EQ(r.Board().IdAt(onto), "27-2");
+
+    engine::Object& b = HudButton(r, "Probe");
+    b.transform().SetPivot({0.0f, 1.0f});
+    int presses = 0;
+    b.Get<ButtonScale>()->onClick.push_back([&] { ++presses; });
+    t.TapSeq(b.transform(), glm::vec3(0.0f), true, false);
+    r.Seconds(0.1);
+    const glm::vec2 button = glm::vec2(t.fingerPointerUI->transform().Position());
+    EXPECT_EQ(button, TutorialRun::OnScreen(b));
+    r.H().Tap(button);
+    r.H().Frames(3);
+    EXPECT_EQ(presses, 1);
 }
 
 // The store-button step and its mask.
@@ -440,11 +498,14 @@ public:
         }
         Tutorial& t = r_.Tut();
         if (!t.FingerShowing()) return false;
-        r_.Seconds(1.0);  // the camera comes to rest where the finger shows, as a player's eye would
+        r_.Seconds(0.6);  // the camera comes to rest where the finger shows, as a player's eye would
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
             Note("swipe " + t.swipeStart->object().Name() + " to " + t.swipeEnd->object().Name());
-            r_.H().Drag(Tip(*t.swipeStart), Tip(*t.swipeEnd), 0.4);
+            const glm::vec2 from = Tip(*t.swipeStart), to = Tip(*t.swipeEnd);
+            CheckTaken(from, *t.swipeStart);
+            CheckLands(to, *t.swipeStart, *t.swipeEnd);
+            r_.H().Drag(from, to, 0.4);
             return true;
         }
         if (!t.Tapping() || !t.tapTarget) return false;
@@ -452,26 +513,37 @@ public:
         if (const Factory* factory = t.tapTarget->object().Get<Factory>(); factory && factory->itemTimer > 0.0f)
             r_.Seconds(factory->itemTimer + 0.5f);
         if (!t.Tapping() || !t.tapTarget) return false;
-        // A producer gives its item on the second tap; the finger presses twice on it.
-        const glm::vec2 at = Tip(*t.tapTarget);
+        // The touch goes exactly where the finger's tip is drawn.
+        const engine::Object* finger = (t.fingerOnScreen ? t.fingerPointerUI : t.fingerPointer).Get();
+        const glm::vec3 tip = finger ? finger->transform().Position() : t.TipOver(*t.tapTarget);
+        const glm::vec2 at = t.fingerOnScreen ? glm::vec2(tip) : r_.Board().Screen(tip);
         Note("tap " + t.tapTarget->object().Name());
+        lastTapped_ = t.tapTarget->object();
+        CheckTaken(at, *t.tapTarget);
         r_.H().Tap(at);
         r_.H().Frames(6);
-        if (t.Tapping() && t.tapTarget && Tip(*t.tapTarget) == at && doubleTapHere()) r_.H().Tap(at);
+        // A producer gives its item on the second tap; the finger presses twice on it.
+        if (t.Tapping() && t.tapTarget && &t.tapTarget->object() == lastTapped_.Get() && doubleTapHere())
+            r_.H().Tap(at);
         return true;
     }
 
     // Acts until the first batch is done, with `between` after each action; the number of actions.
     int PlayBatchOne(const std::function<void()>& between) {
+        return PlayUntil([this] { return FirstBatchDone(); }, between, 30.0);
+    }
+    // Acts until `done`, giving up after `patience` seconds in which the screen asks for nothing (a player waits
+    // out a construction or a factory that way).
+    int PlayUntil(const std::function<bool()>& done, const std::function<void()>& between, double patience) {
         int actions = 0;
-        for (int idle = 0; idle < 60 && actions < 300;) {
-            if (FirstBatchDone()) break;
+        for (double idle = 0.0; idle < patience && actions < 300;) {
+            if (done()) break;
             if (Act()) {
                 ++actions;
-                idle = 0;
+                idle = 0.0;
                 between();
             } else {
-                ++idle;
+                idle += 0.5;
             }
             r_.Seconds(0.5);
         }
@@ -481,6 +553,17 @@ public:
         const auto& tasks = r_.User().activeTasks;
         return !tasks.empty() && tasks.front().batchID != 1;
     }
+    // The finger now points at a control of what the last tap opened (a customer's deliver button): the two
+    // touches are one action, which a restart in between would undo every time.
+    bool MidAction() {
+        const Tutorial& t = r_.Tut();
+        if (!t.Tapping() || !t.tapTarget || !lastTapped_) return false;
+        for (const engine::Object* o = t.tapTarget->object().Parent(); o; o = o->Parent())
+            if (o == lastTapped_.Get()) return true;
+        return false;
+    }
+    // Every touch at a fingertip that took something other than what the finger points at.
+    const std::string& Misses() const { return misses_; }
     // The last actions, for a run that stalls.
     std::string Trace() const {
         std::string out;
@@ -495,13 +578,37 @@ private:
         if (!tasks.empty())
             what +=
                 " (order " + std::to_string(tasks.front().batchID) + "," + std::to_string(tasks.front().taskID) + ")";
+        spdlog::info("the player: {}", what);
         trace_.push_back(std::move(what));
     }
     // Where the fingertip touches the screen for a target.
     glm::vec2 Tip(const engine::Transform& target) {
         const Tutorial& t = r_.Tut();
-        const glm::vec3 at = target.Position() + t.fingerOffset;
+        const glm::vec3 at = t.TipOver(target);
         return t.fingerOnScreen ? glm::vec2(at) : r_.Board().Screen(at);
+    }
+    void Miss(const std::string& what) {
+        Note("MISSED: " + what);
+        misses_ += "\n  " + what;
+    }
+    // A touch there must take the target, or something of it (a button's label, an item's picture); a world
+    // target that takes no touches of its own is left to what stands on it.
+    void CheckTaken(glm::vec2 at, const engine::Transform& target) {
+        std::vector<engine::Collider2D*> shapes;
+        target.object().GetAllInChildren(shapes);
+        if (!r_.Tut().fingerOnScreen && shapes.empty()) return;
+        const auto hits = r_.H().World().GetSystem<engine::EventSystem>().RaycastAll(at);
+        const engine::Object* first = hits.empty() ? nullptr : hits.front().object.Get();
+        for (const engine::Object* o = first; o; o = o->Parent())
+            if (o == &target.object()) return;
+        Miss("a touch at the tip over " + target.object().Name() + " takes " + (first ? first->Name() : "nothing"));
+    }
+    // An item dragged by its picture to the swipe's last tip lands on the other item's cell.
+    void CheckLands(glm::vec2 at, const engine::Transform& from, const engine::Transform& onto) {
+        const auto* item = from.object().Get<BaseMergeItem>();
+        const auto* target = onto.object().Get<BaseMergeItem>();
+        if (item && target && item->CellUnder(at) != target->cellPosition)
+            Miss("an item dropped at the swipe's last tip misses the cell of " + onto.object().Name());
     }
     // The finger presses twice on a producer.
     bool doubleTapHere() {
@@ -511,11 +618,11 @@ private:
 
     TutorialRun& r_;
     std::vector<std::string> trace_;
+    std::string misses_;
+    engine::Handle<engine::Object> lastTapped_;
 };
 
-// Off until a whole run has been seen through: it now reads the story, taps the first factory and gets the first
-// producer; what follows is not yet confirmed.
-TEST(Tutorial, DISABLED_ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
+TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
     TutorialRun r{"opening"};
     RaiseCount firstCustomer{events::TutCheckOnCreate};
     Opening player(r);
@@ -526,16 +633,17 @@ TEST(Tutorial, DISABLED_ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCapt
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("Intro1"));
     EXPECT_TRUE(ZRPlayerPrefs::GetBool("MergeTwo"));
     EXPECT_TRUE(player.FirstBatchDone()) << "after " << actions << " actions:" << player.Trace();
+    EXPECT_EQ(player.Misses(), "");
 }
 
-// Off with the run above, whose player it shares.
-TEST(Tutorial, DISABLED_TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
+TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
     TutorialRun r{"opening-restarts"};
     Opening player(r);
     r.OpenFresh();
     int restarts = 0;
     player.PlayBatchOne([&] {
         r.Seconds(1.0);  // what the action set going lands
+        if (player.MidAction()) return;
         LocalDataManager::Instance()->WriteGamePlayData();
         r.Board().Restart();
         r.Board().OpenSaved();
@@ -544,6 +652,51 @@ TEST(Tutorial, DISABLED_TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction
     });
     EXPECT_GT(restarts, 5);
     EXPECT_TRUE(player.FirstBatchDone()) << player.Trace();
+    EXPECT_EQ(player.Misses(), "");
+}
+
+// A player past the first batch who has just reached `level`: the opening behind them, the buildings of the
+// earlier levels' steps standing, an order to work on, and the coins a player saves up by then.
+void ReachedLevel(TutorialRun& r, std::int32_t level) {
+    r.SetLevel(level);
+    r.LaterOrders();
+    PastTheTutorial(level - 1);
+    r.User().unlockedItems.erase("36-1");  // no milk made yet
+    r.User().coins = 5000;
+    r.User().gems = 200;
+}
+
+// After the opening, by touches alone: at level 3 the cow shed bought from the store the finger opens and placed;
+// at level 4 the broken truck set to its repair and the first house bought and placed; at level 5 the school.
+// Each leg ends with no finger and no mask left standing.
+TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckRepairAndTheHouseToTheSchool) {
+    struct Leg {
+        const char* name;
+        std::int32_t level;
+        std::function<bool(TutorialRun&)> done;
+    };
+    const auto built = [](std::int32_t section, std::int32_t building) {
+        return ItemManager::Instance()->GetBuildingCount(section, building) > 0;
+    };
+    const Leg legs[] = {
+        {"cow-shed", 3, [&](TutorialRun&) { return built(4, 10); }},
+        {"truck-house", 4, [&](TutorialRun& r) { return r.User().deliveryEndTime != kMinDateTime && built(1, 1); }},
+        {"school", 5, [&](TutorialRun&) { return built(2, 1); }},
+    };
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.name);
+        TutorialRun r{std::string("later-") + leg.name};
+        ReachedLevel(r, leg.level);
+        Opening player(r);
+        r.Open();
+        player.PlayUntil([&] { return leg.done(r) && !r.Tut().FingerShowing(); }, [] {}, 35.0);
+        EXPECT_TRUE(leg.done(r)) << player.Trace();
+        r.Seconds(1.0);
+        EXPECT_FALSE(r.Tut().FingerShowing()) << player.Trace();
+        EXPECT_FALSE(r.Tut().storeButtonMask->object().ActiveSelf());
+        EXPECT_FALSE(r.Tut().truckButtonMask->object().ActiveSelf());
+        EXPECT_EQ(player.Misses(), "");
+    }
 }
 
 // Pictures of the finger over the board and of the store mask, at two screen sizes.

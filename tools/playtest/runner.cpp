@@ -1,7 +1,5 @@
 #include "runner.h"
 
-#include <dlfcn.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,18 +38,6 @@ constexpr int kTapFrames = 3;  // a press, a release and the frame after
 
 std::string Point(glm::vec2 p) {
     return fmt::format("({:.0f},{:.0f})", p.x, p.y);
-}
-
-// Keeps every library loaded so far in memory for good, so that the driver the pictures brought in is still
-// there, by name, when the leak checker reports at exit.
-void PinLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0] != '\0')
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
 }
 
 std::string FileName(std::string name) {
@@ -137,7 +123,6 @@ void Runner::Shoot(const std::string& name) {
     // Let the screen come in before the picture: a modal punches in for a third of a second.
     Frames(30);
     if (!harness_->Screenshot(options_.shotsDir / (FileName(name) + ".png"))) Fail("no picture could be drawn");
-    PinLoadedLibraries();
     gameSeconds_ += kFrame;
     inShot_ = false;
 }

@@ -244,7 +244,9 @@ void ModalMonitor::OpenCaptionsModal(const std::string& sceneName) {
         spdlog::error("* * * the modal {} cannot be opened", kCaptionsModal);
         return;
     }
+    // Written out at once: a player who leaves while it shows does not meet it again.
     ZRPlayerPrefs::SetBool(sceneName, true);
+    ZRPlayerPrefs::Flush();
     ShowModal(*modal, true);
     spdlog::info("opening captionModal with sceneName {}", sceneName);
     forward_calls::InitializeCaptionsModal(*modal, sceneName);

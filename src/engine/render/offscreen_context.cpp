@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/desktop/loaded_libraries.h"
+
 namespace engine {
 
 struct OffscreenContext::Parts {
@@ -39,7 +41,16 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(glm::ivec2 size, std:
     if (!made->parts_->context) return fail("no OpenGL ES 3 context");
     made->MakeCurrent();
     made->SetVsync(false);
+    platform::PinLoadedLibraries();
     return made;
+}
+
+OffscreenContext* OffscreenContext::Shared(std::string* error) {
+    static std::string reason;
+    static std::unique_ptr<OffscreenContext> context = Create({16, 16}, &reason);
+    if (error) *error = reason;
+    if (context) context->MakeCurrent();
+    return context.get();
 }
 
 OffscreenContext::~OffscreenContext() = default;

@@ -12,6 +12,10 @@ class OffscreenContext {
 public:
     // Null, with the reason in `error`, when there is no such drawing here.
     static std::unique_ptr<OffscreenContext> Create(glm::ivec2 size, std::string* error = nullptr);
+    // One small context for the whole program, made current, made on first use and kept to the end: contexts
+    // are costly, and textures belong to the context that first drew them. Null, with the reason, when there
+    // is no such drawing here.
+    static OffscreenContext* Shared(std::string* error = nullptr);
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
     ~OffscreenContext();

@@ -78,18 +78,20 @@ std::vector<RaycastHit> EventSystem::RaycastAll(glm::vec2 screen) const {
     });
     std::vector<RaycastHit> hits;
     for (auto& c : ui) hits.push_back({c.object, c.world});
-    if (camera) {
-        const glm::vec3 point = camera->ScreenToWorld(screen);
-        std::vector<Collider2D*> under;
-        for (auto& h : colliders_)
-            if (Collider2D* c = h.Get(); c && c->ActiveAndEnabled() && c->OverlapPoint(point)) under.push_back(c);
-        std::stable_sort(under.begin(), under.end(), [](Collider2D* a, Collider2D* b) {
-            if (a->priority != b->priority) return a->priority > b->priority;
-            return a->transform().Position().y < b->transform().Position().y;
-        });
-        for (auto* c : under) hits.push_back({&c->object(), true});
-    }
+    if (camera)
+        for (auto* c : CollidersAt(camera->ScreenToWorld(screen))) hits.push_back({&c->object(), true});
     return hits;
+}
+
+std::vector<Collider2D*> EventSystem::CollidersAt(glm::vec3 point) const {
+    std::vector<Collider2D*> under;
+    for (auto& h : colliders_)
+        if (Collider2D* c = h.Get(); c && c->ActiveAndEnabled() && c->OverlapPoint(point)) under.push_back(c);
+    std::stable_sort(under.begin(), under.end(), [](Collider2D* a, Collider2D* b) {
+        if (a->priority != b->priority) return a->priority > b->priority;
+        return a->transform().Position().y < b->transform().Position().y;
+    });
+    return under;
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) const {

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/handle.h"
 #include "engine/core/system.h"
 #include "engine/ui/pointer_event.h"
@@ -34,6 +36,8 @@ public:
     // Everything under a screen point, topmost first: screen canvases by their order, then world canvases, then
     // world colliders.
     std::vector<RaycastHit> RaycastAll(glm::vec2 screen) const;
+    // The world colliders under a world point, in the order a touch there takes them.
+    std::vector<Collider2D*> CollidersAt(glm::vec3 world) const;
     // Whether the given finger was over any object of the event system when this frame began.
     bool IsPointerOverObject(int pointerId) const;
     bool IsPointerOverObject() const;  // any finger

@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "platform/desktop/loaded_libraries.h"
 #include "platform/startup_error.h"
 
 namespace platform {
@@ -101,6 +102,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) : handles_(std::make_
         throw StartupError("cannot draw: no OpenGL ES 3.0 (" + reason + ")");
     }
     SDL_GL_MakeCurrent(handles_->window, handles_->context);
+    PinLoadedLibraries();
     spdlog::info("drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                  reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 

@@ -37,7 +37,7 @@ constexpr int kGrassKinds = 4;
 constexpr float kPanLockSize = 72.0f;  // design pixels
 constexpr float kPanelMargin = 16.0f;
 // The reward queue stands at the board's right foot, above the pan lock, so its rewards hop onto the nearest cells.
-constexpr glm::vec2 kRewardQueueAt{-64.0f, 272.0f};
+constexpr glm::vec2 kRewardQueueAt{-64.0f, 260.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
 constexpr float kShopClearance = 60.0f;       // from the shop button's middle to a little past its left side
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner

@@ -181,7 +181,7 @@ void WalkInCustomer::FillItems(const std::vector<std::string>& required) {
             ShowHolder(maxItems[i], true);
         }
     }
-    if (layOutBubble) layOutBubble(std::min(required.size(), minItems.size()));
+    if (layOutItems) layOutItems(std::min(required.size(), minItems.size()));
 }
 
 void WalkInCustomer::LoadCharacter() {
@@ -360,7 +360,10 @@ void WalkInCustomer::OpenMaxTooltip() {
 
 void WalkInCustomer::OpenPopupModal(std::size_t index) {
     if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::TAP_CLIP, kTapVolume);
-    if (ModalMonitor::Instance()->IsModalOpenByName(kChainInfoModal) || !user) return;
+    // The chain shows in one of two layouts, the wide one for an item with a producer part: either is open.
+    const ModalMonitor& modals = *ModalMonitor::Instance();
+    if (modals.IsModalOpenByName(kChainInfoModal) || modals.IsModalOpenByName(ModalMonitor::kChainInfoModal2) || !user)
+        return;
     const auto slot = user->npcByWalkInPosition.find(walkInPosIndex);
     if (slot == user->npcByWalkInPosition.end() || !slot->second) return;
     const auto& required = TaskMonitor::Instance()->GetRequiredItemsForTaskID(slot->second->taskID);

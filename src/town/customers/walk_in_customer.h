@@ -73,8 +73,8 @@ public:
     engine::Handle<engine::Object> canvas;
     engine::Handle<engine::UiImage> sellButton;
     engine::Handle<engine::UiImage> seperator;
-    // Lays the bubble out for a number of items (the template knows its slots).
-    std::function<void(std::size_t)> layOutBubble;
+    // Lays the bubble and the menu out for a number of items (the template knows their slots).
+    std::function<void(std::size_t)> layOutItems;
 
     // Run-time state.
     std::string character;

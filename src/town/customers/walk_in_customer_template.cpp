@@ -32,7 +32,7 @@ constexpr float kBubbleTailAt = 0.3f;  // of the bubble's width, from its left: 
 
 // The menu, in design pixels.
 constexpr glm::vec2 kMenuSize{290.0f, 214.0f};
-constexpr float kMenuTailAt = 0.14f;  // of the panel's width, from its left
+constexpr float kMenuBeside = 64.0f;  // from the middle of the head to the panel's left edge
 constexpr float kWell = 68.0f;
 constexpr float kWellStep = 84.0f;
 constexpr float kWellPicture = 56.0f;
@@ -122,30 +122,22 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
         customer.minItemsAvailable.emplace_back(tick);
         tick.object().SetActive(false);
     }
-    engine::Handle<engine::Object> bubbleHandle = bubble;
-    customer.layOutBubble = [bubbleHandle, bubbleSlots](std::size_t shown) {
-        engine::Object* rect = bubbleHandle.Get();
-        if (!rect) return;
-        const std::size_t n = std::max<std::size_t>(shown, 1);
-        rect->transform().SetSizeDelta({kBubbleEdge * 2.0f + kBubbleStep * static_cast<float>(n), kBubbleHeight});
-        for (std::size_t i = 0; i < bubbleSlots.size(); ++i) {
-            const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * kBubbleStep;
-            if (engine::Object* slot = bubbleSlots[i].Get()) slot->transform().SetAnchoredPosition({x, 0.0f});
-        }
-    };
     customer.minTooltip = bubble;
 
-    // The menu: what the order asks for, what it pays, and its buttons, on a cream panel above the customer.
+    // The menu: what the order asks for, what it pays, and its buttons, on a cream panel beside the customer.
     engine::Object& menu = theme::Place(canvasObject, "Menu", {kMenuSize, {0.0f, 0.0f}, {0.5f, 0.0f}});
     menu.transform().SetPivot({0.5f, 0.0f});
     customer.menu = menu;
-    // The waiting places stand at the left edge of the view, so the panel opens to the right of its tail.
-    engine::Object& panel = theme::Place(menu, "Panel", {kMenuSize, {0.0f, kTailHeight}, {0.5f, 0.0f}});
-    panel.transform().SetPivot({kMenuTailAt, 0.0f});
+    // The waiting places stand at the left edge of the view, the first just under the HUD's top row: the panel
+    // opens beside the customer, into the view and level with the head, its tail pointing back at the customer.
+    engine::Object& panel = theme::Place(menu, "Panel", {kMenuSize, {kMenuBeside, 0.0f}, {0.5f, 0.0f}});
+    panel.transform().SetPivot({0.0f, 0.5f});
     theme::Panel(panel);
-    Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {0.0f, 6.0f}, {kMenuTailAt, 0.0f}}, "ui/tooltip_tail")
-        .transform()
-        .SetPivot({0.5f, 1.0f});
+    engine::Transform& tail =
+        Picture(panel, "Tail", {{34.0f, kTailHeight + 6.0f}, {6.0f, 0.0f}, {0.0f, 0.5f}}, "ui/tooltip_tail")
+            .transform();
+    tail.SetPivot({0.5f, 1.0f});
+    tail.SetLocalEuler({0.0f, 0.0f, -90.0f});  // the tail is drawn pointing down
     auto& scaler = panel.Add<WorldUIScaler>();
     scaler.uiObj = panel.transform();
     scaler.baseZoom = kBaseZoom;
@@ -155,10 +147,11 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
     customer.maxTooltip = panel;
     customer.maxTooltipScaler = scaler;
 
+    std::array<engine::Handle<engine::Object>, kSlots> wells{};
     for (std::size_t i = 0; i < kSlots; ++i) {
-        const float x = (static_cast<float>(i) - 1.0f) * kWellStep;
         engine::Object& well =
-            theme::Place(panel, "Slot " + std::to_string(i + 1), {glm::vec2(kWell), {x, -kItemsTop}, {0.5f, 1.0f}});
+            theme::Place(panel, "Slot " + std::to_string(i + 1), {glm::vec2(kWell), {0.0f, -kItemsTop}, {0.5f, 1.0f}});
+        wells[i] = well;
         engine::UiImage& back = well.Add<engine::UiImage>();
         back.sprite = engine::SpriteRef("ui/panel_inset");
         back.type = engine::ImageType::Sliced;
@@ -177,6 +170,22 @@ engine::Object& WalkInCustomerTemplate(engine::World& world) {
         tick.object().SetActive(false);
         customer.maxItemsAvailable.emplace_back(tick);
     }
+    // The bubble and the menu centre the items an order asks for.
+    engine::Handle<engine::Object> bubbleHandle = bubble;
+    customer.layOutItems = [bubbleHandle, bubbleSlots, wells](std::size_t shown) {
+        const std::size_t n = std::max<std::size_t>(shown, 1);
+        const auto offset = [n](std::size_t i, float step) {
+            return (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * step;
+        };
+        if (engine::Object* rect = bubbleHandle.Get())
+            rect->transform().SetSizeDelta({kBubbleEdge * 2.0f + kBubbleStep * static_cast<float>(n), kBubbleHeight});
+        for (std::size_t i = 0; i < kSlots; ++i) {
+            if (engine::Object* slot = bubbleSlots[i].Get())
+                slot->transform().SetAnchoredPosition({offset(i, kBubbleStep), 0.0f});
+            if (engine::Object* well = wells[i].Get())
+                well->transform().SetAnchoredPosition({offset(i, kWellStep), -kItemsTop});
+        }
+    };
     engine::Object& line =
         theme::Place(panel, "Separator", {{kMenuSize.x - 60.0f, 3.0f}, {0.0f, -kSeparatorTop}, {0.5f, 1.0f}});
     engine::UiImage& separator = line.Add<engine::UiImage>();

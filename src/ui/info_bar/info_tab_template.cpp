@@ -15,6 +15,8 @@ constexpr float kPictureSize = 92.0f;
 constexpr glm::vec2 kActionSize{112.0f, 52.0f};
 constexpr float kLockSize = 44.0f;
 constexpr float kInfoSize = 30.0f;
+// Above the middle of the right edge, so that the reward queue below it and the sound button above stay clear.
+constexpr float kAboveMiddle = 84.0f;
 
 // The actions stand under the picture, one at a time.
 const ItemActionLayout kActions{{kActionSize, {0, 40}, {0.5f, 0}}, {{{28, 28}, {-30, 3}}, {{64, 34}, {14, 3}}, 0.66f}};
@@ -23,7 +25,7 @@ const ItemActionLayout kActions{{kActionSize, {0, 40}, {0.5f, 0}}, {{{28, 28}, {
 
 InfoTab& BuildInfoTab(engine::World& world, engine::Object& parent) {
     engine::Object& holder =
-        theme::Place(parent, "InfoTab", {kTabSize, {-kFromRight - kTabSize.x * 0.5f, 40.0f}, {1, 0.5f}});
+        theme::Place(parent, "InfoTab", {kTabSize, {-kFromRight - kTabSize.x * 0.5f, kAboveMiddle}, {1, 0.5f}});
     engine::Object& tab = theme::Fill(holder, "Tab");
     engine::CanvasGroup& group = tab.Add<engine::CanvasGroup>();
     engine::UiImage& back = tab.Add<engine::UiImage>();

@@ -1,5 +1,8 @@
 #include "ui/tutorial/tutorial.h"
 
+#include <limits>
+#include <vector>
+
 #include <spdlog/spdlog.h>
 
 #include "board/seams/later_parts.h"
@@ -12,6 +15,8 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/collider2d.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_image.h"
 #include "player/user_monitor.h"
 
@@ -27,6 +32,37 @@ bool StoreButtonCalls(const std::string& id) {
                                 TutorialID::bakeryInstall, TutorialID::mechFactoryInstall})
         if (id == calling) return true;
     return false;
+}
+
+// Whether a touch at a world point takes the target: the topmost collider there is the target's or one of its
+// children's.
+bool TakenAt(const engine::EventSystem& events, glm::vec3 point, const engine::Object& target) {
+    const auto under = events.CollidersAt(point);
+    if (under.empty()) return false;
+    for (const engine::Object* o = &under.front()->object(); o; o = o->Parent())
+        if (o == &target) return true;
+    return false;
+}
+
+// A collider's extent in its own object's space.
+bool LocalBounds(const engine::Collider2D& c, glm::vec2& lo, glm::vec2& hi) {
+    if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&c)) {
+        lo = box->offset - box->size * 0.5f;
+        hi = box->offset + box->size * 0.5f;
+    } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&c)) {
+        lo = circle->offset - glm::vec2(circle->radius);
+        hi = circle->offset + glm::vec2(circle->radius);
+    } else if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(&c);
+               polygon && !polygon->points.empty()) {
+        lo = hi = polygon->points.front();
+        for (const glm::vec2 p : polygon->points) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -108,6 +144,56 @@ void Tutorial::LateUpdate() {
 }
 
 // The finger.
+
+glm::vec3 Tutorial::Aim(const engine::Transform& target, glm::vec3 offset, bool isUI) const {
+    if (isUI) {
+        if (!target.IsRect()) return target.Position() + offset;
+        const engine::RectArea r = target.Rect();
+        return target.TransformPoint({r.min + r.size * 0.5f, 0.0f}) + offset;
+    }
+    std::vector<engine::Collider2D*> shapes;
+    target.object().GetAllInChildren(shapes);
+    std::erase_if(shapes, [](const engine::Collider2D* c) { return !c->ActiveAndEnabled(); });
+    if (shapes.empty()) return target.Position() + offset;  // it takes no touches of its own
+    // The offset counts from the middle of the shape that takes the touches: an item's picture, a building's
+    // walls and roof, a customer's body.
+    glm::vec2 lo, hi;
+    glm::vec3 wanted = target.Position() + offset;
+    if (LocalBounds(*shapes.front(), lo, hi)) {
+        wanted = shapes.front()->transform().TransformPoint({(lo + hi) * 0.5f, 0.0f}) + offset;
+        wanted.z = target.Position().z + offset.z;
+    }
+    const auto& events = world().GetSystem<engine::EventSystem>();
+    if (TakenAt(events, wanted, target.object())) return wanted;
+    // A grid over each shape; a point counts only when its four grid neighbours are taken too, so the tip keeps
+    // clear of the edges, where a screen pixel's rounding could tip the touch over to a neighbour.
+    constexpr int kSteps = 12;
+    glm::vec3 best = wanted;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const engine::Collider2D* shape : shapes) {
+        if (!LocalBounds(*shape, lo, hi)) continue;
+        const glm::vec2 step = (hi - lo) / static_cast<float>(kSteps);
+        const engine::Transform& frame = shape->transform();
+        const auto at = [&](int i, int j) {
+            glm::vec3 p = frame.TransformPoint({lo + step * glm::vec2(i, j), 0.0f});
+            p.z = wanted.z;
+            return p;
+        };
+        for (int i = 1; i < kSteps; ++i)
+            for (int j = 1; j < kSteps; ++j) {
+                const glm::vec3 p = at(i, j);
+                const float d = glm::distance(glm::vec2(p), glm::vec2(wanted));
+                if (d >= bestDistance || !TakenAt(events, p, target.object())) continue;
+                if (!TakenAt(events, at(i - 1, j), target.object()) ||
+                    !TakenAt(events, at(i + 1, j), target.object()) ||
+                    !TakenAt(events, at(i, j - 1), target.object()) || !TakenAt(events, at(i, j + 1), target.object()))
+                    continue;
+                best = p;
+                bestDistance = d;
+            }
+    }
+    return best;
+}
 
 Tutorial::Finger Tutorial::FingerFor(bool isUI) const {
     return isUI ? Finger{fingerPointerUI.Get(), fingerAnimScaleUI} : Finger{fingerPointer.Get(), fingerAnimScale};
@@ -195,7 +281,7 @@ void Tutorial::TapSeq(engine::Handle<engine::Transform> tapPosition, glm::vec3 o
             return;
         }
         SetFingerAlpha(isUI, 1.0f);
-        f->transform().SetPosition(target->Position() + offset);
+        f->transform().SetPosition(Aim(*target, offset, isUI));
         f->SetActive(true);
         f->transform().SetLocalScale(rest);
         StopTrail(isUI);
@@ -212,11 +298,13 @@ void Tutorial::TapSeq(engine::Handle<engine::Transform> tapPosition, glm::vec3 o
 
 engine::Routine Tutorial::FollowTarget(engine::Handle<engine::Transform> target, glm::vec3 offset, bool isUI) {
     if (!target) co_return;
-    glm::vec3 last = target->Position();
+    glm::vec3 last = Aim(*target, offset, isUI);
     while (engine::Transform* t = target.Get()) {
-        const glm::vec3 now = t->Position();
+        // The tip moves with the target, and also when a neighbour that came or went changes where a touch
+        // takes it.
+        const glm::vec3 now = Aim(*t, offset, isUI);
         if (now != last) {
-            if (engine::Object* f = FingerFor(isUI).object) f->transform().SetPosition(now + offset);
+            if (engine::Object* f = FingerFor(isUI).object) f->transform().SetPosition(now);
             last = now;
         }
         co_await engine::NextFrame();
@@ -241,7 +329,7 @@ void Tutorial::SwipeSeq(engine::Handle<engine::Transform> start, engine::Handle<
     }
     engine::Transform& t = finger.object->transform();
     const glm::vec3 rest = finger.rest;
-    const glm::vec3 to = end->Position() + offset;
+    const glm::vec3 to = Aim(*end, offset, isUI);
     engine::Tweens tweens(*this);
     swipeSeq = tweens.MakeSequence();
     swipeStart = start;
@@ -254,7 +342,7 @@ void Tutorial::SwipeSeq(engine::Handle<engine::Transform> start, engine::Handle<
         if (!f) return;
         SetFingerAlpha(isUI, 1.0f);
         f->SetActive(true);
-        if (const engine::Transform* from = start.Get()) f->transform().SetPosition(from->Position() + offset);
+        if (const engine::Transform* from = start.Get()) f->transform().SetPosition(Aim(*from, offset, isUI));
         f->transform().SetLocalScale(rest);
         PlayTrail(isUI);
     });

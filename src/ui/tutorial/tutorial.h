@@ -77,6 +77,11 @@ public:
     engine::Handle<engine::Transform> tapTarget, swipeStart, swipeEnd;
     glm::vec3 fingerOffset{0.0f};  // from the target to the fingertip
     bool fingerOnScreen = false;   // the screen finger, not the world one
+    // Where the fingertip rests over a target: the middle of a screen control, or of the shape a world object
+    // takes touches with (its position when it has none), each plus the offset; when a touch there would take
+    // something else (a neighbour in front, or nothing), the nearest point well inside the target's shape.
+    glm::vec3 Aim(const engine::Transform& target, glm::vec3 offset, bool isUI) const;
+    glm::vec3 TipOver(const engine::Transform& target) const { return Aim(target, fingerOffset, fingerOnScreen); }
 
     // The store-button step: the step's flag goes on, the HUD darkens round the store button and the finger taps
     // it; the store then opens on `selectedSectionEnum`.
@@ -89,6 +94,7 @@ public:
     void FirstOrder();
     void TaskGuide(std::int32_t batchID, std::int32_t taskID);
     void SecondBatchStart();
+    engine::Handle<engine::Transform> FirstCustomerOrSpot() const;
     // Leads the finger, through producer taps and merges, until the board holds `requirement` items `itemID`.
     void GuideToProduceItem(const std::string& itemID, std::int32_t requirement, std::function<void()> callback);
     void GuideToGetProducer(ItemFamily family, std::function<void()> callback);

@@ -27,11 +27,14 @@ constexpr float kWalkInPause = 0.7f;
 constexpr float kWalkInSeconds = 5.0f;  // the first customer's walk to its spot
 constexpr float kPointAtCustomerDelay = 0.6f;
 constexpr float kMergeGuideDelay = 1.0f;
-constexpr glm::vec3 kSpawnerTapOffset{0.0f, 0.3f, 0.0f};
-constexpr glm::vec3 kMergeSwipeOffset{0.0f, 0.35f, 0.0f};
 constexpr std::int64_t kMultipleOrdersCaptionDelay = 3000;  // milliseconds
 
 constexpr const char* kOpeningStoryShown = "opening_story_shown";
+
+// The fingertip rests on the middle of an item's touch box, which lies on its picture: a touch there takes the
+// item, and an item dragged there by its picture lands on this item's cell, so the one point serves a tap, a
+// swipe's start and a swipe's end.
+constexpr glm::vec3 kOnItem{0.0f};
 
 // A caption scene shows once per name; that it has shown is written out at once, so that a restart does not
 // show it again.
@@ -115,9 +118,18 @@ void Tutorial::TaskGuide(std::int32_t batchID, std::int32_t taskID) {
             TouchMonitor::State().forcePanLock = false;
             TouchMonitor::State().forceZoomLock = false;
             TutorialState::Get().SetStep(key, true);
-            if (!walkInEndPos.empty()) TapSeq(TransformOf(walkInEndPos[0]), glm::vec3(0.0f), false, false);
+            if (!walkInEndPos.empty()) TapSeq(FirstCustomerOrSpot(), glm::vec3(0.0f), false, false);
         });
     });
+}
+
+// The finger points at the customer who stands at the first spot, where a touch takes them; with nobody there
+// yet, at the spot.
+engine::Handle<engine::Transform> Tutorial::FirstCustomerOrSpot() const {
+    if (!walkInParent.empty() && walkInParent[0])
+        if (engine::Object* customer = tutorial_customers::CustomerUnder(*walkInParent[0]))
+            return customer->transform();
+    return walkInEndPos.empty() ? engine::Handle<engine::Transform>() : TransformOf(walkInEndPos[0]);
 }
 
 void Tutorial::SecondBatchStart() {
@@ -209,7 +221,7 @@ engine::Routine Tutorial::SpawnerTap(engine::Handle<engine::Transform> item, std
     bool tapping = false;
     while (ItemManager::Instance()->GetItemCount(itemID) < count) {
         if (!tapping) {
-            TapSeq(item, kSpawnerTapOffset, false, true);
+            TapSeq(item, kOnItem, false, true);
             tapping = true;
         }
         co_await engine::NextFrame();
@@ -228,7 +240,7 @@ engine::Routine Tutorial::ItemMerge(engine::Handle<engine::Transform> item1, eng
     bool swiping = false;
     while (item1 && item2) {
         if (!swiping) {
-            SwipeSeq(item1, item2, kMergeSwipeOffset, false);
+            SwipeSeq(item1, item2, kOnItem, false);
             swiping = true;
         }
         co_await engine::NextFrame();

@@ -6,7 +6,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
-#include "engine/render/gl_test_context.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite_batch.h"
@@ -25,7 +25,7 @@ class GlDrawing : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_NE(testing_support::SharedGlContext(&error), nullptr) << "no GLES 3 context: " << error;
+        ASSERT_NE(OffscreenContext::Shared(&error), nullptr) << "no GLES 3 context: " << error;
         target_ = std::make_unique<RenderTarget>(kSize);
         ASSERT_TRUE(target_->Valid());
         batch_ = std::make_unique<SpriteBatch>();

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/gl_test_context.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_system.h"
@@ -63,7 +63,7 @@ std::shared_ptr<SpriteAtlas> BoardAtlas() {
 
 TEST(GlScene, TheWorldDrawsItsCamerasThroughOneBatch) {
     std::string error;
-    ASSERT_NE(testing_support::SharedGlContext(&error), nullptr) << error;
+    ASSERT_NE(OffscreenContext::Shared(&error), nullptr) << error;
     SimRun run;
     World& world = run.world;
     world.input().SetScreenSize({256, 128});

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "engine/render/camera.h"
-#include "engine/render/gl_test_context.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -22,7 +22,7 @@ using namespace engine;
 // design size with the camera at size 3. Look at the picture.
 TEST(SkeletonDrawing, CustomersAndTruckStandOnTheBoard) {
     std::string why;
-    if (!testing_support::SharedGlContext(&why)) GTEST_SKIP() << why;
+    if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << why;
     const char* dir = std::getenv("VM_ASSET_DIR");
     const std::filesystem::path assets = dir ? dir : "assets";
     SimRun run;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/render/gl_test_context.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/png_file.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -59,7 +59,7 @@ Label& Text(World& w, Object& parent, const char* text, glm::vec2 center, glm::v
 // button, fills and labels in four scripts. Look at the picture: it is the check that matters most.
 TEST(UiDrawing, PanelButtonsFillsAndLabelsInFourScripts) {
     std::string why;
-    if (!testing_support::SharedGlContext(&why)) GTEST_SKIP() << why;
+    if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << why;
     SimRun run;
     World& w = run.world;
     w.SetHost({nullptr, nullptr, nullptr, nullptr, nullptr, {}, Assets(), 0});

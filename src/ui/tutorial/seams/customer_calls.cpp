@@ -18,4 +18,9 @@ bool MakeFirstCustomer(engine::Object& parent, const TaskID& task,
     return true;
 }
 
+engine::Object* CustomerUnder(const engine::Object& parent) {
+    WalkInCustomer* customer = parent.GetInChildren<WalkInCustomer>();
+    return customer && !customer->object().DestroyPending() ? &customer->object() : nullptr;
+}
+
 }  // namespace tutorial_customers

@@ -17,4 +17,7 @@ bool MakeFirstCustomer(engine::Object& parent, const TaskID& task,
                        const std::vector<engine::Handle<engine::Object>>& walkInEndPos,
                        const std::vector<engine::Handle<engine::Object>>& walkInParent);
 
+// The customer standing or walking under `parent`, if any.
+engine::Object* CustomerUnder(const engine::Object& parent);
+
 }  // namespace tutorial_customers
