@@ -32,6 +32,13 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         for (const char* part :
              {"CoinsHUD/Plus", "GemsHUD/Plus", "EnergyHUD/Plus", "EnergyHUD/Refill", "XpHUD/Touch", "Sound"})
             ExpectOnScreen(screen, size, "HUD", part);
+        // Left to right the meter, then each counter with its icon, none over the next.
+        const char* row[] = {"XpHUD/Meter",       "EnergyHUD/IconBase", "EnergyHUD/Plus",
+                             "CoinsHUD/IconBase", "CoinsHUD/Plus",      "GemsHUD/IconBase"};
+        for (std::size_t i = 0; i + 1 < std::size(row); ++i)
+            EXPECT_LT(HudScreen::OnScreen(screen.Part("HUD", row[i])).Max().x,
+                      HudScreen::OnScreen(screen.Part("HUD", row[i + 1])).min.x)
+                << row[i] << " runs into " << row[i + 1];
         ASSERT_TRUE(screen.Modals().IsModalOpenByName("LevelUpModal"));
         for (const char* part : {"Stage/Star", "Stage/Panel/Awesome", "Stage/Panel/Chests"})
             ExpectOnScreen(screen, size, "LevelUpModal", part);
@@ -53,6 +60,16 @@ TEST(HudScreens, EveryPartStandsOnTheScreen) {
         for (const char* part : {"Panel/Buy", "Panel/Close", "Panel/Countdown"})
             ExpectOnScreen(screen, size, "BuyEnergyModal", part);
         screen.Shot("energy-" + name);
+
+        // A purchase closes the modal with its toast; the next opening counts down to the new day.
+        screen.Tap("BuyEnergyModal", "Panel/Buy");
+        screen.Seconds(0.6);
+        screen.Shot("energy-toast-" + name);
+        screen.Seconds(2.0);
+        screen.Modals().OpenBuyEnergyModal();
+        screen.Seconds(0.5);
+        ExpectOnScreen(screen, size, "BuyEnergyModal", "Panel/Countdown");
+        screen.Shot("energy-again-" + name);
     }
 }
 

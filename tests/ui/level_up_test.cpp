@@ -32,6 +32,13 @@ TEST(LevelUp, OpensAfterTheLevelIsReachedHoldsAgainstBackAndPaysOutOnce) {
     ASSERT_TRUE(screen.Modals().IsModalOpenByName("LevelUpModal"));
     EXPECT_EQ(screen.Text("LevelUpModal", "Stage/Star/Level"), "2");
 
+    screen.Seconds(2.0);
+    ASSERT_TRUE(Modal(screen).confetti);
+    EXPECT_EQ(Modal(screen).confetti->PiecesAlive(), 0);
+    Modal(screen).TestButton();
+    screen.Seconds(0.1);
+    EXPECT_GT(Modal(screen).confetti->PiecesAlive(), 0) << "the test control throws the confetti again";
+
     screen.Game().Back();
     screen.Seconds(1.0);
     EXPECT_TRUE(screen.Modals().IsModalOpenByName("LevelUpModal")) << "the back key would skip the rewards";

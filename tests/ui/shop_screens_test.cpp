@@ -90,6 +90,8 @@ TEST(ShopScreens, TheInfoBarStandsOnTheBoardScreen) {
             ExpectOnScreen(size, *bar.Find(part), part);
         ExpectOnScreen(size, *run.World().FindByName("InfoTab"), "InfoTab");
         ExpectOnScreen(size, *run.World().FindByName("Shop"), "Shop");
+        EXPECT_LT(HudScreen::OnScreen(bar).Max().x, HudScreen::OnScreen(*run.World().FindByName("Shop")).min.x)
+            << "the open bar runs under the shop button";
         testing_support::WriteShot(run.H(), "hud-shots", "info-bar-" + Name(size));
     }
 }

@@ -1,13 +1,14 @@
 #include "core/modals/float_message_modal.h"
 #include "core/modals/modal_templates.h"
+#include "core/theme/palette.h"
 #include "core/theme/theme.h"
 #include "core/ui/scale_adjuster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
 namespace {
-constexpr engine::Padding kPillPadding{30.0f, 30.0f, 12.0f, 12.0f};
-constexpr glm::vec2 kLeastText{120.0f, 32.0f};  // a short text still gets a pill of a fair size
+constexpr engine::Padding kPillPadding{32.0f, 32.0f, 11.0f, 17.0f};  // the lip below takes a few pixels
+constexpr glm::vec2 kLeastText{120.0f, 32.0f};                       // a short text still gets a pill of a fair size
 }  // namespace
 
 engine::Object& FloatMessageModalTemplate(engine::World& world) {
@@ -34,8 +35,9 @@ engine::Object& FloatMessageModalTemplate(engine::World& world) {
 
     engine::Object& backdrop = theme::Fill(pill, "Backdrop");
     backdrop.Add<engine::LayoutElement>().ignoreLayout = true;
-    theme::ToastBackdrop(backdrop);
+    theme::NoticeBackdrop(backdrop);
     engine::Label& text = theme::Text(pill, "Message", theme::TextRole::Toast, {kLeastText});
+    text.style.color = theme::palette::kOutline;  // ink on the cream, as every sentence on a panel
     text.object().Add<engine::LayoutElement>().minSize = kLeastText;
 
     FloatMessageModal& modal = root.Add<FloatMessageModal>();

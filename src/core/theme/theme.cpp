@@ -152,4 +152,10 @@ engine::UiImage& ToastBackdrop(engine::Object& at) {
     return image;
 }
 
+engine::UiImage& NoticeBackdrop(engine::Object& at) {
+    engine::UiImage& image = AddSliced(at, sprites::kNotice);
+    image.raycastTarget = false;
+    return image;
+}
+
 }  // namespace theme

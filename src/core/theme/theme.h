@@ -31,6 +31,7 @@ inline constexpr const char* kButtonGrey = "ui/button_grey";
 inline constexpr const char* kClose = "ui/button_close";
 inline constexpr const char* kBadge = "ui/badge";
 inline constexpr const char* kToast = "ui/toast";
+inline constexpr const char* kNotice = "ui/notice";  // a toast: a cream pill with the lip of a panel
 }  // namespace sprites
 
 // Where a part stands in its parent's rectangle: its size, and its centre's offset from an anchor point of the
@@ -95,7 +96,9 @@ struct Badge {
 };
 Badge CountBadge(engine::Object& parent, glm::vec2 position, glm::vec2 anchor);
 
-// The dark pill behind a toast, nine-sliced over the object's rectangle. It takes no touches.
+// The dark pill behind a countdown, nine-sliced over the object's rectangle. It takes no touches.
 engine::UiImage& ToastBackdrop(engine::Object& at);
+// The cream pill of a toast, whose text is set in the outline brown.
+engine::UiImage& NoticeBackdrop(engine::Object& at);
 
 }  // namespace theme

@@ -11,7 +11,7 @@ enum class TextRole {
     Button,    // a button's label: cream with an outline
     Number,    // a count or price on a badge or counter
     Sentence,  // a dialog's message: outline brown on cream, wrapped
-    Toast,     // a toast's text: cream on the dark pill, on one line
+    Toast,     // a short line on a pill, on one line: cream on a countdown's dark pill
 };
 
 namespace type {

@@ -21,6 +21,7 @@
 #include "town/town_templates.h"
 #include "ui/hud/hud_template.h"
 #include "ui/info_bar/info_bar.h"
+#include "ui/info_bar/info_bar_fit.h"
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
 #include "ui/shop/shop_hud.h"
@@ -38,6 +39,7 @@ constexpr float kPanelMargin = 16.0f;
 // The reward queue stands at the board's right foot, above the pan lock, so its rewards hop onto the nearest cells.
 constexpr glm::vec2 kRewardQueueAt{-64.0f, 260.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
+constexpr float kShopClearance = 60.0f;       // from the shop button's middle to a little past its left side
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
 constexpr float kEditButtonsAt = 140.0f;      // design pixels: the edit screen's buttons, clear of the info bar
 
@@ -179,6 +181,7 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     // The info bar stands under the left panel, so that the open orders drawer covers it rather than its last card.
     InfoBar& infoBar = BuildInfoBar(world, ui);
     infoBar.object().SetSiblingIndex(left.SiblingIndex());
+    if (InfoBarFit* fit = infoBar.object().Get<InfoBarFit>()) fit->clearRight = -kShopAt.x + kShopClearance;
     RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
 
     engine::Object& population = PopulationInfoTemplate(world, top);

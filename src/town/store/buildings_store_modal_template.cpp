@@ -123,11 +123,12 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     engine::Object& iconObject = theme::Place(card, "Icon", {kIconSize, {0, kIconY}});
     engine::UiImage& icon = Picture(iconObject, "");
 
-    // The population line: an icon, what it says on a little bar, and a number.
+    // The population line: an icon, what it says on a little bar, and a number. The icon rides on the bar, so a
+    // card whose line has no figure ("Ready To Build") shows no icon either.
     engine::Object& popArea = theme::Place(card, "Population", {{kCardSize.x - 16.0f, 30.0f}, {0, 92}, {0.5f, 0}});
     engine::Object& bar = theme::Place(popArea, "Bar", {{110.0f, 28.0f}, {-10, 0}});
     Sliced(bar, "ui/tooltip");
-    engine::Object& people = theme::Place(popArea, "People", {{30, 30}, {-74, 0}});
+    engine::Object& people = theme::Place(bar, "People", {{30, 30}, {-64, 0}});
     Picture(people, "ui/icons/people");
     engine::Label& popText = theme::Text(popArea, "Text", theme::TextRole::Sentence, {{104, 22}, {-10, 0}});
     popText.style.size = kPopSize;

@@ -4,8 +4,11 @@
 #include "ui/ui_templates.h"
 
 namespace {
-constexpr glm::vec2 kPanelSize{680.0f, 400.0f};  // wide enough that the close button clears the ribbon
-constexpr glm::vec2 kBoltSize{120.0f, 120.0f};
+constexpr glm::vec2 kPanelSize{680.0f, 420.0f};  // wide enough that the close button clears the ribbon
+constexpr glm::vec2 kWellSize{300.0f, 110.0f};   // the sunk plate that holds what is bought
+constexpr glm::vec2 kBoltSize{96.0f, 96.0f};
+constexpr glm::vec2 kAmountSize{140.0f, 76.0f};
+constexpr float kAmountTextSize = 54.0f;
 constexpr glm::vec2 kBuySize{250.0f, 84.0f};
 constexpr glm::vec2 kCountdownSize{260.0f, 36.0f};
 constexpr float kGemSize = 40.0f;
@@ -23,14 +26,24 @@ engine::Object& BuyEnergyModalTemplate(engine::World& world) {
                                      {{480, 44}, {0, -78}, {0.5f, 1}}, "Out of energy! Get more to keep going.");
     engine::Label& more = theme::Text(frame.panel, "BuyMore", theme::TextRole::Sentence,
                                       {{480, 44}, {0, -78}, {0.5f, 1}}, "Need more energy?");
-    engine::Object& bolt = theme::Place(frame.panel, "Energy", {kBoltSize, {-40, 22}});
+    // What a purchase gives: the bolt and its amount on a sunk plate, the amount in ink like the HUD's counts.
+    engine::Object& well = theme::Place(frame.panel, "Well", {kWellSize, {0, 36}});
+    auto& wellImage = well.Add<engine::UiImage>();
+    wellImage.sprite = engine::SpriteRef("ui/panel_inset");
+    wellImage.type = engine::ImageType::Sliced;
+    wellImage.raycastTarget = false;
+    engine::Object& bolt = theme::Place(well, "Energy", {kBoltSize, {-62, 2}});
     auto& boltImage = bolt.Add<engine::UiImage>();
     boltImage.sprite = engine::SpriteRef("ui/icons/energy");
     boltImage.preserveAspect = true;
     boltImage.raycastTarget = false;
-    engine::Label& amount = theme::Text(frame.panel, "Quantity", theme::TextRole::Title, {{120, 64}, {70, 22}}, "0");
+    engine::Label& amount = theme::Text(well, "Quantity", theme::TextRole::Number, {kAmountSize, {52, 0}}, "0");
+    amount.style.size = kAmountTextSize;
+    amount.style.minSize = kAmountTextSize * theme::type::kLeastShare;
+    amount.style.color = theme::palette::kOutline;
+    amount.style.outlineWidth = 0.0f;
 
-    engine::Object& countdownPanel = theme::Place(frame.panel, "Countdown", {kCountdownSize, {0, 138}, {0.5f, 0}});
+    engine::Object& countdownPanel = theme::Place(frame.panel, "Countdown", {kCountdownSize, {0, 152}, {0.5f, 0}});
     theme::ToastBackdrop(countdownPanel);
     engine::Label& countdown =
         theme::Text(countdownPanel, "Text", theme::TextRole::Toast, {kCountdownSize - glm::vec2(20, 6)});

@@ -73,6 +73,11 @@ void HudFlyIn::LaunchIcon(const Flight& flight, std::int32_t i, std::int32_t cou
 
     engine::Tweens tweens(*this);
     engine::Sequence flightPath = tweens.MakeSequence();
+    if (i == 0) {
+        flightPath.AppendCallback([this] {
+            if (UiBurst* sparkle = reveal.Get()) sparkle->Play();
+        });
+    }
     flightPath.Append(
         tweens.Move(icon.transform(), spread, kScatterSeconds + kPerIconSeconds * fi).SetEase(engine::Ease::InOutQuad));
     flightPath.Append(tweens.Move(icon.transform(), TargetPoint(), homeSeconds).SetEase(engine::Ease::InQuad));
@@ -83,13 +88,17 @@ void HudFlyIn::LaunchIcon(const Flight& flight, std::int32_t i, std::int32_t cou
                                        kPunchSeconds + kPunchPerIcon * static_cast<float>(count), 1, kPunchElasticity));
     }
     const engine::Handle<engine::Object> flying = &icon;
+    if (i == 0) {
+        flightPath.AppendCallback([this] {
+            if (UiBurst* sparkle = landing.Get()) sparkle->Play();
+        });
+    }
     flightPath.AppendCallback([this, flying, step, arrived = flight.arrived, settled = flight.settled] {
         if (engine::Object* o = flying.Get()) {
             o->SetActive(false);
             o->Destroy();
         }
         --inFlight_;
-        if (UiBurst* sparkle = landing.Get()) sparkle->Play();
         if (arrived) arrived(step);
         if (inFlight_ == 0 && settled) settled();
     });

@@ -1,9 +1,9 @@
 #pragma once
 // The HUD fly-in, one for every counter that gains something: a handful of icons pop up where the gain happened,
 // scatter over fixed points and fly into the counter's icon, one launched a frame. Each arrival hands its step of
-// the count to the counter, and the counter's icon frame punches as the first one lands. When the last icon in
-// the air has landed the counter is told to show its true value, so overlapping flights never leave a stale
-// number behind. The board and the town raise the same flights through the counters' events.
+// the count to the counter; the counter sparkles as the first one lands, and its icon frame punches. When the last icon
+// in the air has landed the counter is told to show its true value, so overlapping flights never leave a stale number
+// behind. The board and the town raise the same flights through the counters' events.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -40,7 +40,8 @@ public:
     engine::Handle<engine::Transform> target;                         // where the icons land
     engine::Handle<engine::Transform> iconBase;                       // punched on arrival; none for no punch
     float targetOffsetX = 0.0f;       // design pixels right of the target (the meter's end)
-    engine::Handle<UiBurst> landing;  // a few sparks where each icon lands; none for none
+    engine::Handle<UiBurst> landing;  // a few sparks on the counter as the first icon lands; none for none
+    engine::Handle<UiBurst> reveal;   // a few sparks where the gain happened as the icons set off; none for none
 
     // How many icons a gain of `level` flies, capped by the scatter points.
     std::int32_t IconCount(std::int32_t level) const;

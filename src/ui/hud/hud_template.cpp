@@ -13,6 +13,7 @@
 #include "ui/hud/coins_hud.h"
 #include "ui/hud/energy_hud.h"
 #include "ui/hud/gems_hud.h"
+#include "ui/hud/hud_row_fit.h"
 #include "ui/hud/volume_hud.h"
 #include "ui/hud/xp_hud.h"
 
@@ -72,9 +73,22 @@ HudFlyIn& FlyIn(engine::Object& counter, const char* icon, engine::Transform& ta
     HudFlyIn& flight = counter.Add<HudFlyIn>();
     flight.iconSprite = icon;
     flight.scatterPositions = ScatterPoints(counter);
-    flight.container = &theme::Place(counter, "Container", {{0, 0}}).transform();
+    engine::Object& container = theme::Place(counter, "Container", {{0, 0}});
+    flight.container = &container.transform();
     flight.target = &target;
-    // Each icon that lands throws a few small copies of itself off the counter.
+    // The first icon to set off throws a few small copies of itself where the gain happened.
+    UiBurst& rise = theme::Place(container, "Reveal", {{0, 0}}).Add<UiBurst>();
+    rise.sprites = {icon};
+    rise.count = 6;
+    rise.pieceSize = 18.0f;
+    rise.reach = {20.0f, 44.0f};
+    rise.fall = 14.0f;
+    rise.seconds = 0.4f;
+    rise.spread = 0.04f;
+    rise.turns = 0.5f;
+    rise.seed = 0x7e5ea1ULL + static_cast<std::uint64_t>(std::hash<std::string>{}(icon));
+    flight.reveal = &rise;
+    // The first icon to land throws a few small copies of itself off the counter.
     engine::Object& sparksAt = theme::Place(target.object(), "Landing", {{0, 0}});
     UiBurst& sparks = sparksAt.Add<UiBurst>();
     sparks.sprites = {icon};
@@ -235,6 +249,9 @@ engine::Object& BuildHud(engine::World& world, engine::Object& parent) {
     volume.spriteSoundOn = "ui/icons/sound_on";
     volume.spriteSoundOff = "ui/icons/sound_off";
     sound.press.onClick.push_back([&volume] { volume.OnClick(); });
+
+    HudRowFit& row = root.Add<HudRowFit>();
+    row.parts = {&energy.root.transform(), &coins.root.transform(), &gems.root.transform()};
 
     BuildXp(world, root);
     StoreHudTemplate(root, {-kStoreFromSide, kStoreFromSide}, {1, 0});

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "ui/info_bar/info_bar.h"
+#include "ui/info_bar/info_bar_fit.h"
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/ui_parts.h"
 
@@ -33,6 +34,7 @@ InfoBar& BuildInfoBar(engine::World& world, engine::Object& parent) {
     engine::Object& bar =
         theme::Place(parent, "InfoBar", {{kBarWidth, kBarHeight}, {0, kBottomMargin + kBarHeight * 0.5f}, {0.5f, 0}});
     bar.SetTag("NoTouch");
+    bar.Add<InfoBarFit>().openWidth = kBarWidth;
     engine::UiImage& back = bar.Add<engine::UiImage>();
     back.sprite = engine::SpriteRef("ui/info_bar");
     back.type = engine::ImageType::Sliced;

@@ -101,14 +101,18 @@ void LevelUpModal::Show() {
     BaseModal::Show();
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayClipAndReduceBG(Paths::AudioPaths::LEVEL_UP, kLevelUpVolume);
-    Appear();
+    Celebrate();
+}
+
+void LevelUpModal::TestButton() {
+    Celebrate();
+}
+
+void LevelUpModal::Celebrate() {
     if (UiBurst* burst = confetti.Get()) {
         burst->Stop();
         burst->Play();
     }
-}
-
-void LevelUpModal::TestButton() {
     Appear();
 }
 

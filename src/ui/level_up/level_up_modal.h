@@ -52,7 +52,7 @@ public:
     // Shows what `level` brings; called before the modal is shown.
     void Initialize(std::int32_t newLevel);
     void OnClickAwesome();
-    // Plays the appear sequence again.
+    // Throws the confetti and plays the appear sequence again.
     void TestButton();
     void Show() override;
     void Hide() override;
@@ -64,6 +64,7 @@ private:
     void MakeReady();
     engine::UiImage& BuildingImage(std::size_t i);
     void Appear();
+    void Celebrate();  // the confetti and the appear sequence
 
     bool made_ = false;
     std::vector<engine::Sequence> appear_;
