@@ -178,11 +178,15 @@ toward_the_merge() {
 }
 until_event first_merge 40 3 toward_the_merge
 echo "made two $part from the toolbox and merged them into $wanted"
-# Granny's card opens at a tap on her; its button hands the item over.
+# Granny's card opens at a tap on her, and the camera brings her to the middle of the window with the card beside
+# her; its button hands the item over. A try that finds her already in the middle (the card shut again) taps her
+# there.
+deliver_tries=0
 deliver() {
-    click 132 300
-    sleep 1.5
-    click 198 183
+    if [ $((deliver_tries % 2)) -eq 0 ]; then click 132 300; else click 570 335; fi
+    deliver_tries=$((deliver_tries + 1))
+    sleep 2
+    click 797 305
 }
 until_event task_done 6 6 deliver
 echo "delivered the first order"
