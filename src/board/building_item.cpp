@@ -425,15 +425,28 @@ void BuildingItem::HidePopup(WorldUIScaler& wuis) {
         });
 }
 
-std::string BuildingItem::GetEntityNameForAnalyticsEvent() const {
-    static constexpr const char* kPrefixes[] = {"", "house_", "comm_", "prod_", "factory_", "animal_"};
-    const std::int32_t section = buildingData ? buildingData->sectionID : 0;
-    std::string name = section >= 1 && section <= 5 ? kPrefixes[section] : "";
-    std::istringstream words(buildingType && buildingType->buildingName ? *buildingType->buildingName : "");
+namespace {
+
+// The first word of a building's name, in lower case: "Cosy Cottage" gives "cosy".
+std::string FirstWordLower(const BuildingType* type) {
+    std::istringstream words(type && type->buildingName ? *type->buildingName : "");
     std::string first;
     words >> first;
     for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name + first;
+    return first;
+}
+
+}  // namespace
+
+std::string BuildingItem::GetEntityNameForAnalyticsEvent() const {
+    static constexpr const char* kPrefixes[] = {"", "house_", "comm_", "prod_", "factory_", "animal_"};
+    const std::int32_t section = buildingData ? buildingData->sectionID : 0;
+    const std::string name = section >= 1 && section <= 5 ? kPrefixes[section] : "";
+    return name + FirstWordLower(buildingType);
+}
+
+std::string BuildingItem::ProductionEntityName() const {
+    return "prod_" + FirstWordLower(buildingType);
 }
 
 // Touches.

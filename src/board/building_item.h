@@ -142,6 +142,8 @@ public:
 
     // "house_cosy", "comm_village", ...: the building's name in analytics events.
     std::string GetEntityNameForAnalyticsEvent() const;
+    // "prod_bakery", ...: whatever the section, the name that the events of its products carry (making, skips).
+    std::string ProductionEntityName() const;
 
     // Touches.
     void OnPointerDown(engine::PointerEventData& e) override;

@@ -254,7 +254,8 @@ void BuildingItem::Install() {
     }
     if (engine::SpriteRenderer* notif = buildCompleteNotif.Get()) notif->object().SetActive(false);
     buildingData->buildInProgress = false;
-    if (auto* audio = AudioManager::Instance()) audio->PlayClip(Paths::AudioPaths::AREA_UNLOCK, kInstallVolume);
+    if (auto* audio = AudioManager::Instance())
+        audio->PlayLocalisedClip(Paths::AudioPaths::AREA_UNLOCK, kInstallVolume, transform().Position());
 
     const CompletionRewards& rewards = buildingType->rewards;
     glm::vec2 at{0.0f};

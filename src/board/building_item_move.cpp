@@ -90,8 +90,8 @@ engine::Routine BuildingItem::EnteringEditMode() {
     engine::Object* group = ArrowGroup(arrows);
     if (group) group->SetActive(true);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        if (engine::SpriteRenderer* a = arrows[i].Get()) a->object().SetActive(true);
         if (exists && i > 0) co_await engine::Seconds(kArrowStep);
+        if (engine::SpriteRenderer* a = arrows[i].Get()) a->object().SetActive(true);
     }
     if (exists) co_await engine::Seconds(kArrowStep);
     if ((group = ArrowGroup(arrows))) group->SetActive(false);

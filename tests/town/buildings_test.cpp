@@ -285,8 +285,19 @@ TEST(Buildings, ALongPressWithTheSwitchOnEntersMoveModeAndAShortOneIsNoTap) {
     EXPECT_FALSE(item.editEnabled);
     EXPECT_EQ(taps.count, 0);  // the long press had already taken the tap
 
+    // The arrows come one at a time, a tenth of a second apart, after the first 0.2 s.
+    const auto shownArrows = [&item] {
+        int shown = 0;
+        for (const auto& arrow : item.arrows)
+            if (arrow && arrow->object().ActiveInHierarchy()) ++shown;
+        return shown;
+    };
     run.H().Press(at);
-    run.H().Advance(0.7);
+    run.H().Advance(0.25);
+    EXPECT_EQ(shownArrows(), 1);
+    run.H().Advance(0.1);
+    EXPECT_EQ(shownArrows(), 2);
+    run.H().Advance(0.35);
     EXPECT_TRUE(item.editEnabled);
     run.H().Release(at);
     run.Scene().CloseEditMode();

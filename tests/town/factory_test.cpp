@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "board/board_templates.h"
 #include "core/events/events.h"
@@ -11,6 +14,7 @@
 #include "core/paths/paths.h"
 #include "core/templates/object_templates.h"
 #include "engine/ui/canvas.h"
+#include "player/analytics/analytics_event_manager.h"
 #include "support/screen_shots.h"
 #include "town/crops/crop_field.h"
 #include "town/factory/factory.h"
@@ -91,10 +95,26 @@ float SecondsLeft(const std::optional<FactorySlot>& s) {
     return std::chrono::duration<float>(s->processEndTime - ZRTime::GetServerTime()).count();
 }
 
+namespace {
+
+// The entity names that the analytics events of one kind carry, in the order they were logged.
+std::vector<std::string> EntitiesOf(app::Harness& h, const std::string& event) {
+    std::vector<std::string> names;
+    std::ifstream in(h.Analytics().Path());
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (record.is_object() && record.value("event", "") == event) names.push_back(record.value("entityName", ""));
+    }
+    return names;
+}
+
+}  // namespace
+
 TEST(Factory, MakesItsProductByTapsSkipsForGemsAndKeepsItWhenTheBoardIsFull) {
     FactoryRun run("cycle");
     run.User().gems = 0;
     run.Open();
+    AnalyticsEventManager::Instance()->Initialize();
     Factory& f = run.Workshop();
     run.LookAt(f);
     // A new factory starts ready.
@@ -139,6 +159,8 @@ TEST(Factory, MakesItsProductByTapsSkipsForGemsAndKeepsItWhenTheBoardIsFull) {
     EXPECT_EQ(f.itemTimer, 0.0f);
     EXPECT_TRUE(f.ReadyTooltipShown());
     EXPECT_FALSE(f.SkipPopupOpen());
+    // A production skip names the building as a producer, whatever its section.
+    EXPECT_EQ(EntitiesOf(run.H(), "gems_spent"), std::vector<std::string>{"prod_tool"});
 
     // The second product, then the last half minute, whose skip is free.
     run.TapBuilding(f);
@@ -151,6 +173,7 @@ TEST(Factory, MakesItsProductByTapsSkipsForGemsAndKeepsItWhenTheBoardIsFull) {
     run.TapPart(skip);
     EXPECT_EQ(run.User().gems, 8);
     EXPECT_TRUE(f.ReadyTooltipShown());
+    EXPECT_EQ(EntitiesOf(run.H(), "free_skip").size(), 1u);
 }
 
 // Neither a locked box nor the item under the finger is pushed away or replaced by a product.

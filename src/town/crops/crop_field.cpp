@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <sstream>
 
 #include <spdlog/spdlog.h>
 
@@ -337,14 +336,9 @@ void CropField::OnSkipCropTimer() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlayClip(Paths::AudioPaths::TIMER_SKIP_CLIP, kSkipVolume);
     UserMonitor::Instance()->AddGems(-cost, true);
-    if (AnalyticsEventManager* analytics = AnalyticsEventManager::Instance()) {
-        std::istringstream words(buildingType->buildingName.value_or(""));
-        std::string first;
-        words >> first;
-        for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (AnalyticsEventManager* analytics = AnalyticsEventManager::Instance())
         analytics->LogCoinOrGemSpentEvent(GemOrCoinSpentEvent::ProductionSkip, GameCurrency::Gems, cost,
-                                          "prod_" + first);
-    }
+                                          ProductionEntityName());
     cropTimer = 0.0f;
     cropGrowStage = Stages();
     if (!buildingData->cropData) buildingData->cropData = CropData{};

@@ -390,7 +390,7 @@ void Factory::OnSkipCropTimer() {
     UserMonitor::Instance()->AddGems(-price, true);
     if (auto* analytics = AnalyticsEventManager::Instance())
         analytics->LogCoinOrGemSpentEvent(GemOrCoinSpentEvent::ProductionSkip, GameCurrency::Gems, price,
-                                          GetEntityNameForAnalyticsEvent());
+                                          ProductionEntityName());
     itemTimer = 0.0f;
     Slot1()->processEndTime = ZRTime::GetServerTime();
     NoteSlot1();

@@ -459,7 +459,7 @@ bool FactorySlotPrefab::MakeRecipe(const std::string& outputID) {
     bus.TriggerEvent(events::FactoryItemStart);
     if (auto* analytics = AnalyticsEventManager::Instance()) {
         const BuildingItem* factory = buildingData->buildingItem.Get();
-        analytics->LogMakeRecipeEvent(factory ? factory->GetEntityNameForAnalyticsEvent() : outputID);
+        analytics->LogMakeRecipeEvent(factory ? factory->ProductionEntityName() : outputID);
     }
     EventDataItemChange change;
     change.itemID = "";
@@ -487,7 +487,7 @@ void FactorySlotPrefab::OnClickSkip() {
     if (auto* analytics = AnalyticsEventManager::Instance()) {
         const BuildingItem* factory = buildingData->buildingItem.Get();
         analytics->LogCoinOrGemSpentEvent(GemOrCoinSpentEvent::ProductionSkip, GameCurrency::Gems, price,
-                                          factory ? factory->GetEntityNameForAnalyticsEvent() : "");
+                                          factory ? factory->ProductionEntityName() : "");
     }
     SetDefault();
     ShowReadyLook();
