@@ -270,4 +270,51 @@ TEST(DragAndMerge, HoldingADraggedItemNearTheScreenEdgeGlidesTheCameraThatWay) {
     EXPECT_EQ(run.Cam().transform().Position().x, after + 0.0f);
 }
 
+// While the first order holds merges back, drags that cannot merge come one after another, each begun while the
+// last is still sliding: refused merges, swaps, drops on the own cell and on an empty one. Afterwards every
+// record, cell and object agree, and each item is drawn on its own cell.
+TEST(DragAndMerge, RefusedAndSwappedDragsInQuickSuccessionLeaveEachItemDrawnOnItsCell) {
+    BoardRun run("refused-drags");
+    const Cell wrench1{1, 1, 0}, wrench2{2, 1, 0}, bolt{3, 1, 0}, wanted{0, 0, 0}, empty{1, 3, 0};
+    run.Put(wrench1, "52-1");
+    run.Put(wrench2, "52-1");
+    run.Put(bolt, "53-1");
+    run.Put(wanted, "52-2");  // the first order's item is on the board: no merge goes through
+    run.User().activeTasks = {{1, 1}};
+    run.Open();
+    BaseMergeItem* a = run.ItemAt(wrench1);
+    BaseMergeItem* b = run.ItemAt(wrench2);
+    BaseMergeItem* c = run.ItemAt(bolt);
+    ASSERT_TRUE(a && b && c);
+    const auto cellOf = [](BaseMergeItem* item) { return item->cellPosition; };
+    const auto drag = [&](Cell from, Cell to) {
+        run.H().Drag(run.ScreenOf(from), run.ScreenOf(to), 0.1);
+        run.H().Advance(0.05);
+    };
+    drag(cellOf(a), cellOf(b));  // refused merge
+    drag(cellOf(a), cellOf(c));  // a swap with the bolt
+    drag(cellOf(b), cellOf(a));  // refused merge onto the wrench just moved
+    drag(cellOf(c), cellOf(c));  // back on its own cell
+    drag(cellOf(b), empty);      // a move
+    drag(cellOf(a), cellOf(b));  // refused merge
+    run.H().Advance(kSlideSeconds * 2);
+    EXPECT_EQ(run.IdAt(wanted), "52-2");
+    // The picture stands where it stands on an item nobody touched.
+    BaseMergeItem* still = run.ItemAt(wanted);
+    ASSERT_NE(still, nullptr);
+    const glm::vec3 rest = still->sprite->transform().Position() - still->transform().Position();
+    for (BaseMergeItem* item : {a, b, c}) {
+        EXPECT_EQ(run.At(item->cellPosition), item->itemData);
+        EXPECT_LT(glm::distance(item->sprite->transform().Position() - item->transform().Position(), rest), 1e-3f)
+            << item->itemData->itemID;
+        EXPECT_LT(glm::distance(item->transform().Position(), TileMonitor::Instance()->CellToWorld(item->cellPosition)),
+                  1e-3f)
+            << item->itemData->itemID << " at " << item->cellPosition.x << "," << item->cellPosition.y;
+    }
+    std::size_t records = 0;
+    for (const auto& [cell, item] : run.User().tileData) records += item ? 1 : 0;
+    EXPECT_EQ(records, 4u);
+    EXPECT_EQ(run.Objects().size(), 4u);
+}
+
 }  // namespace

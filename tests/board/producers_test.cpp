@@ -80,6 +80,23 @@ TEST(Producers, OnlyASecondTapWithinTwoSecondsOnTheSameProducerLaunches) {
     }
 }
 
+// Quick double taps in a row, each starting while the item of the one before is still leaving the producer:
+// every tap after the first launches, none is caught by the item in flight.
+TEST(Producers, DoubleTapsInQuickSuccessionLaunchOnEveryTapAfterTheFirst) {
+    BoardRun run("double-taps");
+    run.Put(kProducer, "54-1", Products({"52-1", "52-1", "52-1", "52-1", "52-1"}));
+    run.User().energy = kEnergy;
+    run.Open();
+    for (int pair = 0; pair < 2; ++pair) {
+        run.H().Tap(run.ScreenOf(kProducer));
+        run.H().Advance(0.12);
+        run.H().Tap(run.ScreenOf(kProducer));
+        run.H().Advance(0.12);
+    }
+    EXPECT_EQ(Launched(run, "52-1").size(), 3u);
+    EXPECT_EQ(run.User().energy, kEnergy - 3);
+}
+
 TEST(Producers, ARunDryProducerVanishesAfterTheLandingAndLeavesWhatStandsOnItsCell) {
     BoardRun run("run-dry");
     run.Put(kProducer, "54-1", Products({"53-1"}));
