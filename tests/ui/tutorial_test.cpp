@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "board/building_item.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
@@ -22,6 +24,7 @@
 #include "support/past_tutorial.h"
 #include "support/screen_shots.h"
 #include "town/factory/factory.h"
+#include "town/truck/truck.h"
 #include "tutorial_run.h"
 #include "ui/tutorial/edit_mode_tutorials.h"
 #include "ui/tutorial/level_up_tutorials.h"
@@ -497,7 +500,7 @@ public:
             return true;
         }
         Tutorial& t = r_.Tut();
-        if (!t.FingerShowing()) return false;
+        if (!t.FingerShowing()) return TapABuiltBuilding() || TapTruckUnderItsArrow();
         r_.Seconds(0.6);  // the camera comes to rest where the finger shows, as a player's eye would
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
@@ -518,6 +521,7 @@ public:
         const glm::vec3 tip = finger ? finger->transform().Position() : t.TipOver(*t.tapTarget);
         const glm::vec2 at = t.fingerOnScreen ? glm::vec2(tip) : r_.Board().Screen(tip);
         Note("tap " + t.tapTarget->object().Name());
+        Shot(t.tapTarget->object().Name());
         lastTapped_ = t.tapTarget->object();
         CheckTaken(at, *t.tapTarget);
         r_.H().Tap(at);
@@ -572,7 +576,16 @@ public:
         return out;
     }
 
+    // With VM_SHOTS set, the screen is written out before each touch the finger asks for, under `prefix`.
+    void ShootEachFinger(std::string prefix) {
+        if (std::getenv("VM_SHOTS")) shots_ = std::move(prefix);
+    }
+
 private:
+    void Shot(const std::string& what) {
+        if (shots_.empty()) return;
+        testing_support::WriteShot(r_.H(), "tutorial-shots", shots_ + "-" + std::to_string(++shot_) + "-" + what);
+    }
     void Note(std::string what) {
         const auto& tasks = r_.User().activeTasks;
         if (!tasks.empty())
@@ -610,6 +623,39 @@ private:
         if (item && target && item->CellUnder(at) != target->cellPosition)
             Miss("an item dropped at the swipe's last tip misses the cell of " + onto.object().Name());
     }
+    // A building whose construction has ended shows its notice until it is tapped and installed.
+    bool TapABuiltBuilding() {
+        if (ModalMonitor::Instance()->IsBlockingModalOpen()) return false;
+        std::vector<BuildingItem*> buildings;
+        for (const auto& root : r_.Board().World().Roots()) root->GetAllInChildren(buildings);
+        for (BuildingItem* b : buildings) {
+            if (!b->buildCompleteNotif || !b->buildCompleteNotif->object().ActiveInHierarchy()) continue;
+            const glm::vec2 at = r_.Board().Screen(b->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+            Note("tap the built " + b->object().Name());
+            CheckTaken(at, b->transform());
+            r_.H().Tap(at);
+            r_.H().Frames(6);
+            return true;
+        }
+        return false;
+    }
+    // A repaired truck shows its bouncing arrow, the screen's other call to a touch: the player taps the truck.
+    bool TapTruckUnderItsArrow() {
+        Truck* truck = nullptr;
+        for (const auto& root : r_.Board().World().Roots())
+            if ((truck = root->GetInChildren<Truck>(true))) break;
+        if (!truck || !truck->bounchingArrow || !truck->bounchingArrow->object().ActiveInHierarchy()) return false;
+        if (truck->bounchingArrow->color.a < 1.0f) return false;  // still fading in
+        if (ModalMonitor::Instance()->IsBlockingModalOpen()) return false;
+        const engine::Transform* picture = truck->truckDisabled ? &truck->truckDisabled->transform() : nullptr;
+        if (!picture) return false;
+        const glm::vec2 at = r_.Board().Screen(picture->Position());
+        Note("tap the truck under its arrow");
+        CheckTaken(at, truck->transform());
+        r_.H().Tap(at);
+        r_.H().Frames(6);
+        return true;
+    }
     // The finger presses twice on a producer.
     bool doubleTapHere() {
         const Tutorial& t = r_.Tut();
@@ -620,6 +666,8 @@ private:
     std::vector<std::string> trace_;
     std::string misses_;
     engine::Handle<engine::Object> lastTapped_;
+    std::string shots_;
+    int shot_ = 0;
 };
 
 TEST(Tutorial, ANewPlayerIsLedThroughTheFirstBatchByTheFingerAndTheCaptionsAlone) {
@@ -666,37 +714,52 @@ void ReachedLevel(TutorialRun& r, std::int32_t level) {
     r.User().gems = 200;
 }
 
-// After the opening, by touches alone: at level 3 the cow shed bought from the store the finger opens and placed;
-// at level 4 the broken truck set to its repair and the first house bought and placed; at level 5 the school.
-// Each leg ends with no finger and no mask left standing.
-TEST(Tutorial, TheFingerLeadsFromTheCowShedThroughTheTruckRepairAndTheHouseToTheSchool) {
-    struct Leg {
-        const char* name;
-        std::int32_t level;
-        std::function<bool(TutorialRun&)> done;
-    };
-    const auto built = [](std::int32_t section, std::int32_t building) {
-        return ItemManager::Instance()->GetBuildingCount(section, building) > 0;
-    };
-    const Leg legs[] = {
-        {"cow-shed", 3, [&](TutorialRun&) { return built(4, 10); }},
-        {"truck-house", 4, [&](TutorialRun& r) { return r.User().deliveryEndTime != kMinDateTime && built(1, 1); }},
-        {"school", 5, [&](TutorialRun&) { return built(2, 1); }},
-    };
-    for (const Leg& leg : legs) {
-        SCOPED_TRACE(leg.name);
-        TutorialRun r{std::string("later-") + leg.name};
-        ReachedLevel(r, leg.level);
-        Opening player(r);
-        r.Open();
-        player.PlayUntil([&] { return leg.done(r) && !r.Tut().FingerShowing(); }, [] {}, 35.0);
-        EXPECT_TRUE(leg.done(r)) << player.Trace();
-        r.Seconds(1.0);
-        EXPECT_FALSE(r.Tut().FingerShowing()) << player.Trace();
-        EXPECT_FALSE(r.Tut().storeButtonMask->object().ActiveSelf());
-        EXPECT_FALSE(r.Tut().truckButtonMask->object().ActiveSelf());
-        EXPECT_EQ(player.Misses(), "");
-    }
+// The first building of that kind, built to its end and installed.
+bool Finished(std::int32_t section, std::int32_t building) {
+    auto& registry = ItemManager::Instance()->GetBuildingsList();
+    const auto kinds = registry.find(section);
+    if (kinds == registry.end()) return false;
+    const auto list = kinds->second.find(building);
+    if (list == kinds->second.end() || list->second.empty() || !list->second.front()) return false;
+    return !list->second.front()->buildInProgress;
+}
+
+// A player who has just reached `level` does what the finger, the captions and the truck's arrow ask, by touches,
+// waiting out constructions and the repair as a player would, until `done`; then nothing of the tutorial stands.
+void PlayLeg(const std::string& name, std::int32_t level, const std::function<bool(TutorialRun&)>& done) {
+    TutorialRun r{"later-" + name};
+    ReachedLevel(r, level);
+    Opening player(r);
+    player.ShootEachFinger(name);
+    if (std::getenv("VM_SHOTS")) r.Board().LoadPictures();
+    r.Open();
+    player.PlayUntil([&] { return done(r) && !r.Tut().FingerShowing(); }, [] {}, 70.0);
+    EXPECT_TRUE(done(r)) << player.Trace();
+    r.Seconds(1.0);
+    EXPECT_FALSE(r.Tut().FingerShowing()) << player.Trace();
+    EXPECT_FALSE(r.Tut().storeButtonMask->object().ActiveSelf());
+    EXPECT_FALSE(r.Tut().truckButtonMask->object().ActiveSelf());
+    EXPECT_FALSE(TutorialState::Get().tutorialPlaying);
+    EXPECT_EQ(player.Misses(), "");
+}
+
+// At level 3 the cow shed, bought from the store the finger opens, and placed.
+TEST(Tutorial, TheFingerLeadsThroughTheCowShedToItsPlacing) {
+    PlayLeg("cow-shed", 3, [](TutorialRun&) { return ItemManager::Instance()->GetBuildingCount(4, 10) > 0; });
+}
+
+// At level 4 the broken truck set to its repair; while it is repaired the first house bought, placed, built and
+// installed; the repaired truck tapped, shown, and its button in the HUD tapped.
+TEST(Tutorial, TheFingerLeadsThroughTheTruckAndTheHouseToTheirEnd) {
+    PlayLeg("truck-house", 4, [](TutorialRun& r) {
+        return Finished(1, 1) && r.User().truckUnlocked && ZRPlayerPrefs::GetBool("truck-unlock") &&
+               !TutorialState::Get().Step(TutorialID::truckButton);
+    });
+}
+
+// At level 5 the school, bought, placed, built and installed.
+TEST(Tutorial, TheFingerLeadsThroughTheSchoolToItsEnd) {
+    PlayLeg("school", 5, [](TutorialRun&) { return Finished(2, 1); });
 }
 
 // Pictures of the finger over the board and of the store mask, at two screen sizes.

@@ -399,6 +399,7 @@ void MergeBoardScene::OpenEditMode(const EventDataBuilding& e) {
 
 void MergeBoardScene::CloseEditMode() {
     PlayTap();
+    ShowWholeUI(true);  // edit mode hid every panel; the level gating below then hides what is not yet due
     UpdateUI();
     SetActive(editModeScreen, false);
     if (BuildingItem* building = editingBuilding.Get()) building->CloseEditMode(true);
@@ -413,6 +414,7 @@ void MergeBoardScene::ConfirmEdit() {
         ModalMonitor::Instance()->OpenFloatMessage("Space Occupied", kToastSeconds);
         return;
     }
+    ShowWholeUI(true);
     UpdateUI();
     OnTruckUnlock();
     SetActive(editModeScreen, false);
