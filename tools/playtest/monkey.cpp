@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "runner.h"
+#include "ui/tutorial/tutorial.h"
 
 namespace playtest {
 
@@ -30,6 +31,26 @@ bool InputHeld() {
     return s.isTouchPresent || s.isZooming || s.isPanActive || s.draggingItem || s.forcePanLock || s.forceZoomLock;
 }
 
+// The control a tutorial mask singles out while it stands, or null when no mask stands. A mask takes every touch
+// beside its control, so that control is the only way out of it.
+engine::Object* MaskedControl(Runner& run, std::string* which) {
+    std::vector<Tutorial*> tutorials;
+    for (const auto& root : run.World().Roots()) root->GetAllInChildren(tutorials);
+    for (Tutorial* t : tutorials) {
+        const TutorialMask* store = t->storeButtonMask.Get();
+        if (store && store->object().ActiveInHierarchy()) {
+            *which = "the store button";
+            return t->storeButton.Get();
+        }
+        const TutorialMask* truck = t->truckButtonMask.Get();
+        if (truck && truck->object().ActiveInHierarchy()) {
+            *which = "the truck button";
+            return t->truckButton.Get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void FindWayOut(Runner& run) {
@@ -37,7 +58,16 @@ void FindWayOut(Runner& run) {
     for (int attempt = 0; attempt < kWayOutTries; ++attempt) {
         run.Wait(1.0);
         BaseModal* modal = run.TopModal();
-        if (!modal && !InputHeld()) return;
+        std::string which;
+        engine::Object* masked = modal ? nullptr : MaskedControl(run, &which);
+        if (!modal && !masked && !InputHeld()) return;
+        if (masked) {
+            // A mask whose control cannot be touched can never be finished.
+            const auto at = run.TouchPoint(*masked);
+            if (!at) run.Fail("the tutorial mask over " + which + " stands, and its button cannot be touched");
+            run.Tap(*at, which + " under the tutorial mask");
+            continue;
+        }
         if (!modal) {
             // A lock with no modal: a person would tap the ground and wait for it to pass.
             run.Tap({run.Options().screen.x * 0.5f, run.Options().screen.y * 0.5f}, "the middle of the screen");
@@ -54,6 +84,8 @@ void FindWayOut(Runner& run) {
     }
     if (BaseModal* modal = run.TopModal())
         run.Fail("the modal " + modal->object().Name() + " stays open with no way out");
+    std::string which;
+    if (MaskedControl(run, &which)) run.Fail("the tutorial mask over " + which + " stays with no way out");
     run.Fail("an input lock stays with no way out");
 }
 
