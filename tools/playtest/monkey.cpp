@@ -82,6 +82,10 @@ void FindWayOut(Runner& run) {
             run.Tap(c.at, "button " + c.object->Name() + " of " + modal->object().Name());
         }
     }
+    // The last try may have been the way out: let its modal play its way out before judging.
+    run.Wait(kSettleSeconds);
+    std::string stillMasked;
+    if (!run.TopModal() && !MaskedControl(run, &stillMasked) && !InputHeld()) return;
     if (BaseModal* modal = run.TopModal())
         run.Fail("the modal " + modal->object().Name() + " stays open with no way out");
     std::string which;
