@@ -20,7 +20,9 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 25;
 constexpr double kSettleSeconds = 2.5;  // every slide, flight and punch has ended by then
-constexpr int kWayOutTries = 12;
+// The story's captions hear no back key and take two taps a line (the first ends the typing): a long one
+// takes many taps.
+constexpr int kWayOutTries = 40;
 // Every so many checks the monkey looks for the way out of what holds the screen, and, less often, quits and
 // starts again (saving and killed by turns) so that save, load and save again are compared as it plays.
 constexpr int kChecksBetweenWayOuts = 4;
