@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <flatbuffers/flatbuffers.h>
+#include <glm/geometric.hpp>
 
+#include "board/touch_monitor.h"
 #include "config/config_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/save/local_data_manager.h"
+#include "engine/render/camera.h"
 #include "schema/common_info_generated.h"
 #include "startup_run.h"
 
@@ -255,6 +258,32 @@ TEST(Startup, ARestartBringsTheWholePlayerBack) {
     EXPECT_EQ(after.rewardQueueItemIDs, saved.rewardQueueItemIDs);
     EXPECT_EQ(after.activeTasks, saved.activeTasks);
     ASSERT_NE(LocalDataManager::Instance()->GetGamePlayData(), nullptr) << "held for the board to restore";
+}
+
+}  // namespace
+
+namespace {
+
+glm::vec2 CameraAt() {
+    const engine::Camera* cam = TouchMonitor::State().cam.Get();
+    return cam ? glm::vec2(cam->transform().Position()) : glm::vec2(1e9f);
+}
+
+TEST(Startup, ARestartOpensTheBoardInViewWhereverTheCameraWasLeft) {
+    StartupRun run;
+    run.Start();
+    ASSERT_TRUE(run.RunToBoard());
+    run.Game().Advance(3.0);
+    const glm::vec2 start = CameraAt();
+    TouchMonitor::SetCam(start.x + 6.0f, start.y + 4.0f, 6.0f);  // the player has looked over the town
+    run.Game().Advance(0.5);
+    ASSERT_GT(glm::distance(CameraAt(), start), 1.0f);
+
+    run.Restart();
+    ASSERT_TRUE(run.RunToBoard());
+    run.Game().Advance(3.0);
+    EXPECT_LT(glm::distance(CameraAt(), start), 0.05f);
+    EXPECT_FLOAT_EQ(TouchMonitor::State().cam->orthographicSize, 3.0f);
 }
 
 }  // namespace

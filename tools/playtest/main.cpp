@@ -1,6 +1,8 @@
 // vellamoor-playtest: plays the real game on a simulated clock by touches alone, as a sensible player who never
 // pays or as a monkey, checks the game's invariants as it goes, and ends with one line of JSON on its run.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <fmt/format.h>
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
     options.shotsDir = shots;
     options.dataDir = dataDir;
 
+    // The window library would turn a stop signal into a quit request nobody here reads: the run hears the
+    // signal itself and ends with its report.
+    ::setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+    std::signal(SIGTERM, playtest::RequestStop);
+    std::signal(SIGINT, playtest::RequestStop);
+
     const std::string mode = monkeyMinutes > 0.0 ? "monkey" : "player";
     playtest::Runner run(options);
     try {
@@ -43,6 +51,12 @@ int main(int argc, char** argv) {
             playtest::RunMonkey(run, monkeyMinutes);
         else
             playtest::RunPlayer(run, untilLevel, restartEvery);
+    } catch (const playtest::Stopped& stopped) {
+        std::fprintf(stderr, "playtest %s\n", stopped.what());
+        nlohmann::json report = run.Report(mode, "stopped");
+        report["reason"] = stopped.what();
+        std::printf("%s\n", report.dump().c_str());
+        return 128 + stopped.signal;
     } catch (const playtest::Failure& failure) {
         std::fprintf(stderr, "playtest failed with seed %llu: %s\nlast actions:\n",
                      static_cast<unsigned long long>(options.seed), failure.what());

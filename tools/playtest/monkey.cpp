@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "runner.h"
+#include "ui/tutorial/tutorial.h"
 
 namespace playtest {
 
@@ -19,7 +20,9 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 25;
 constexpr double kSettleSeconds = 2.5;  // every slide, flight and punch has ended by then
-constexpr int kWayOutTries = 12;
+// The story's captions hear no back key and take two taps a line (the first ends the typing): a long one
+// takes many taps.
+constexpr int kWayOutTries = 40;
 // Every so many checks the monkey looks for the way out of what holds the screen, and, less often, quits and
 // starts again (saving and killed by turns) so that save, load and save again are compared as it plays.
 constexpr int kChecksBetweenWayOuts = 4;
@@ -30,6 +33,26 @@ bool InputHeld() {
     return s.isTouchPresent || s.isZooming || s.isPanActive || s.draggingItem || s.forcePanLock || s.forceZoomLock;
 }
 
+// The control a tutorial mask singles out while it stands, or null when no mask stands. A mask takes every touch
+// beside its control, so that control is the only way out of it.
+engine::Object* MaskedControl(Runner& run, std::string* which) {
+    std::vector<Tutorial*> tutorials;
+    for (const auto& root : run.World().Roots()) root->GetAllInChildren(tutorials);
+    for (Tutorial* t : tutorials) {
+        const TutorialMask* store = t->storeButtonMask.Get();
+        if (store && store->object().ActiveInHierarchy()) {
+            *which = "the store button";
+            return t->storeButton.Get();
+        }
+        const TutorialMask* truck = t->truckButtonMask.Get();
+        if (truck && truck->object().ActiveInHierarchy()) {
+            *which = "the truck button";
+            return t->truckButton.Get();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void FindWayOut(Runner& run) {
@@ -37,7 +60,16 @@ void FindWayOut(Runner& run) {
     for (int attempt = 0; attempt < kWayOutTries; ++attempt) {
         run.Wait(1.0);
         BaseModal* modal = run.TopModal();
-        if (!modal && !InputHeld()) return;
+        std::string which;
+        engine::Object* masked = modal ? nullptr : MaskedControl(run, &which);
+        if (!modal && !masked && !InputHeld()) return;
+        if (masked) {
+            // A mask whose control cannot be touched can never be finished.
+            const auto at = run.TouchPoint(*masked);
+            if (!at) run.Fail("the tutorial mask over " + which + " stands, and its button cannot be touched");
+            run.Tap(*at, which + " under the tutorial mask");
+            continue;
+        }
         if (!modal) {
             // A lock with no modal: a person would tap the ground and wait for it to pass.
             run.Tap({run.Options().screen.x * 0.5f, run.Options().screen.y * 0.5f}, "the middle of the screen");
@@ -52,8 +84,14 @@ void FindWayOut(Runner& run) {
             run.Tap(c.at, "button " + c.object->Name() + " of " + modal->object().Name());
         }
     }
+    // The last try may have been the way out: let its modal play its way out before judging.
+    run.Wait(kSettleSeconds);
+    std::string stillMasked;
+    if (!run.TopModal() && !MaskedControl(run, &stillMasked) && !InputHeld()) return;
     if (BaseModal* modal = run.TopModal())
         run.Fail("the modal " + modal->object().Name() + " stays open with no way out");
+    std::string which;
+    if (MaskedControl(run, &which)) run.Fail("the tutorial mask over " + which + " stays with no way out");
     run.Fail("an input lock stays with no way out");
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -46,7 +47,13 @@ std::string FileName(std::string name) {
     return name;
 }
 
+volatile std::sig_atomic_t stopSignal = 0;
+
 }  // namespace
+
+void RequestStop(int signal) {
+    stopSignal = signal;
+}
 
 Runner::Runner(RunOptions options) : options_(std::move(options)), chance_(options_.seed) {
     if (options_.dataDir.empty()) {
@@ -100,6 +107,10 @@ void Runner::Frames(int count) {
 }
 
 void Runner::AfterFrames() {
+    if (const int signal = stopSignal) {
+        stopSignal = 0;  // the report below still draws and steps
+        throw Stopped(signal);
+    }
     if (!options_.shotsDir.empty() && !inShot_) {
         std::string key = World().ActiveScene();
         if (key.empty()) return;

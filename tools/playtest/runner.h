@@ -39,6 +39,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The run was asked to stop from outside (a signal) and ends where it stands.
+class Stopped : public Failure {
+public:
+    explicit Stopped(int signal) : Failure("stopped by signal " + std::to_string(signal)), signal(signal) {}
+    int signal;
+};
+
+// Asks the run to stop at its next frame; safe to call from a signal handler.
+void RequestStop(int signal);
+
 class ErrorLog;
 
 class Runner {

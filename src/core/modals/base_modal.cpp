@@ -51,6 +51,9 @@ void BaseModal::CloseModal(bool playSound) {
 }
 
 void BaseModal::PlayShow() {
+    // Opened again while its way in still plays (brought back to the top of the stack): a punch begun from the
+    // punched size would leave the panel there for good.
+    show_.Kill(true);
     engine::Tweens tweens(*this);
     engine::Sequence show = tweens.MakeSequence();
     if (container)

@@ -205,6 +205,17 @@ TEST_F(ModalStack, ShowingDimsInAndPunchesAndHidingFadesOut) {
     EXPECT_EQ(a.container->LocalScale(), glm::vec3(1.0f));
 }
 
+TEST_F(ModalStack, AModalOpenedAgainWhileItsPanelIsPunchedComesBackToItsOwnSize) {
+    BaseModal& a = stage.Open("A");
+    for (double at : {0.05, 0.1, 0.05}) {
+        stage.Seconds(at);
+        ASSERT_NE(a.container->LocalScale(), glm::vec3(1.0f));
+        stage.Open("A");
+    }
+    stage.Seconds(1.0);
+    EXPECT_EQ(a.container->LocalScale(), glm::vec3(1.0f));
+}
+
 TEST_F(ModalStack, AToastRisesAndGrowsIntoView) {
     modals.OpenFloatMessage("Item Not Present", 2.0f);
     auto* toast = modals.GetModal("FloatMessage")->Get<FloatMessageModal>();
