@@ -224,18 +224,22 @@ TEST(BoardScene, TheFirstFactoryStandsAtItsPlaceFromTheFirstStartAndIsNotBuiltAg
 }
 
 // With the truck repaired and nobody waiting, the first customer comes 10 s in after a long absence, after the
-// rest of the 25 s when the last one came lately, and after the whole 25 s when the clock stands before it.
+// rest of the 25 s when the last one came lately, and after the whole 25 s when the clock stands before it; none
+// is queued with the truck locked or with a customer restored.
 TEST(BoardScene, TheNextCustomerIsQueuedByWhenTheLastOneCame) {
     struct Case {
         double secondsAgo;
         bool truckUnlocked;
+        bool customerWaiting;
         float wait;  // below 0: no customer is queued
     };
-    for (const Case c :
-         {Case{40.0, true, 10.0f}, Case{5.0, true, 20.0f}, Case{-30.0, true, 25.0f}, Case{600.0, false, -1.0f}}) {
-        SCOPED_TRACE(testing::Message() << c.secondsAgo << " s ago, truck " << c.truckUnlocked);
+    for (const Case c : {Case{40.0, true, false, 10.0f}, Case{5.0, true, false, 20.0f}, Case{-30.0, true, false, 25.0f},
+                         Case{600.0, false, false, -1.0f}, Case{600.0, true, true, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.secondsAgo << " s ago, truck " << c.truckUnlocked << ", customer "
+                                        << c.customerWaiting);
         BoardRun run("next-customer");
         run.User().truckUnlocked = c.truckUnlocked;
+        if (c.customerWaiting) run.User().npcByWalkInPosition[0] = WalkInTaskPos{"Baker", TaskID{3, 2}};
         run.User().lastAuxTasksSpawnTime =
             ZRTime::GetServerTime() - std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(c.secondsAgo));
         LogCapture log;
@@ -246,6 +250,7 @@ TEST(BoardScene, TheNextCustomerIsQueuedByWhenTheLastOneCame) {
             if (at != std::string::npos) queued = std::stof(line.substr(at + 26));
         }
         EXPECT_NEAR(queued, c.wait, 0.2f);
+        EXPECT_EQ(log.Contains("True : atleastOneCustomerPreset"), c.customerWaiting);
     }
 }
 
