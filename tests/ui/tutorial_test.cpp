@@ -451,6 +451,36 @@ TEST(Tutorial, HintsForAStuckPlayerOnlyAtTheLevelsTheyServe) {
     EXPECT_FALSE(log.Contains("OnUserStuck is called"));
 }
 
+// Another step may take the finger while a hint waits for its producer; the hint must not stay set with no finger.
+TEST(Tutorial, AStuckHintWhoseFingerWasTakenComesAgainAtTheNextIdleCheck) {
+    TutorialRun r{"stuck-lost"};
+    r.SetLevel(2);
+    r.LaterOrders();
+    r.User().npcByWalkInPosition[0] = WalkInTaskPos{"Lily", TaskID{1, 1, false}};  // 52-2, from the toolbox
+    r.Board().Put({2, 2, 0}, "54-1");
+    r.Open();
+    r.Seconds(1.0);
+    Tutorial& t = r.Tut();
+    EventMonitor::Instance()->TriggerEvent(events::OnUserStuck);
+    r.Seconds(0.5);
+    ASSERT_TRUE(t.Tapping()) << "the finger taps the toolbox";
+
+    EventDataDisablePointer taken;
+    taken.isUI = false;
+    EventMonitor::Instance()->TriggerEvent(events::DisablePointer, taken);
+    r.Seconds(0.5);
+    ASSERT_FALSE(t.FingerShowing());
+    EventMonitor::Instance()->TriggerEvent(events::OnUserStuck);
+    r.Seconds(0.5);
+    EXPECT_TRUE(t.Tapping()) << "the hint is given again";
+
+    // The one asked for comes; the hint ends and no finger is left behind.
+    r.Board().Put({4, 4, 0}, "52-1");
+    r.Seconds(0.5);
+    EXPECT_FALSE(t.FingerShowing());
+    EXPECT_FALSE(TutorialState::Get().Step(TutorialID::stuckUser));
+}
+
 TEST(Tutorial, TheHintAimsAtTheCustomerWhoseFirstItemIsLowest) {
     TutorialRun r{"hint-target"};
     r.User().npcByWalkInPosition[0] = WalkInTaskPos{"Tom", TaskID{1, 3, false}};   // 52-3

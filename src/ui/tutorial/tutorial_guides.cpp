@@ -209,10 +209,12 @@ void Tutorial::GuideToGetProducer(ItemFamily family, std::function<void()> callb
         return;
     }
     RaiseMoveCam(building->transform().Position() + kBuildingView);
-    StartRoutine(SpawnerTap(building->transform(), producerID, 1, [this, callback] {
-        PanOnMergeBoard(nullptr);
-        if (callback) callback();
-    }));
+    StartRoutine(SpawnerTap(building->transform(), producerID, 1,
+                            [this, callback] {
+                                PanOnMergeBoard(nullptr);
+                                if (callback) callback();
+                            }),
+                 "producer-guide");
     if (kind->sectionID == 4 && kind->buildingID == 10) EventMonitor::Instance()->TriggerEvent(events::CowShedUse);
 }
 

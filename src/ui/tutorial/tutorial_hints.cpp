@@ -44,7 +44,12 @@ void Tutorial::OnUserStuck() {
     const std::string first = ItemManager::GetItemID(family, 1);
     spdlog::info("hint for taskID: {}", first);
     TutorialState& state = TutorialState::Get();
-    if (state.Step(TutorialID::stuckUser)) return;
+    // A hint still under way always shows its finger by now. With none showing, another step has taken the finger
+    // away or the guide found nothing to point at, and it will never end by itself: it starts again.
+    if (state.Step(TutorialID::stuckUser)) {
+        StopRoutine("guide");
+        StopRoutine("producer-guide");
+    }
     state.SetStep(TutorialID::stuckUser, true);
     GuideToProduceItem(first, 1, [this] {
         TutorialState::Get().SetStep(TutorialID::stuckUser, false);
