@@ -17,6 +17,7 @@
 #include "core/tutorial/tutorial_state.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "orders/task_monitor.h"
 #include "support/board_run.h"
@@ -281,8 +282,12 @@ TEST(WalkInCustomers, ATapOpensOneMenuAndClosesTheOthers) {
     run.TapCustomer(b);
     EXPECT_FALSE(a.MenuOpen());
     EXPECT_TRUE(b.MenuOpen());
+    auto order = [](WalkInCustomer& c) { return c.canvas->Get<engine::Canvas>()->sortingOrder; };
+    EXPECT_GT(order(b), order(a)) << "the open menu draws over the bubbles of the others";
     run.TapCustomer(b);
     EXPECT_FALSE(b.MenuOpen());
+    run.H().Advance(1.0);
+    EXPECT_EQ(order(b), order(a));
 
     // While a guided order step is on, the menu stays open and the finger moves to the deliver button.
     TutorialState::Get().SetStep(TutorialID::task2, true);

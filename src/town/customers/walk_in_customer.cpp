@@ -23,6 +23,7 @@
 #include "engine/core/world.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "orders/seams/drawer_calls.h"
 #include "orders/task_monitor.h"
 #include "player/analytics/analytics_event_manager.h"
@@ -336,6 +337,7 @@ void WalkInCustomer::CloseMaxToolTip() {
                     .SetEase(engine::Ease::InOutQuad))
         .AppendCallback([this] {
             Show(menu, false);
+            RaiseMenu(false);
             Show(minTooltip, true);
         })
         .Append(tweens.Scale(bubble->transform(), minTooltipScale, kMenuSeconds).SetEase(engine::Ease::InOutQuad));
@@ -356,6 +358,13 @@ void WalkInCustomer::OpenMaxTooltip() {
         .AppendCallback([this] { Show(minTooltip, false); });
     tweens.Scale(panel->transform(), maxTooltipScale, kMenuSeconds).SetEase(engine::Ease::InOutQuad);
     Show(menu, true);
+    RaiseMenu(true);
+}
+
+// An open menu stands over the bubbles of the customers below, which would otherwise hide its buttons.
+void WalkInCustomer::RaiseMenu(bool raised) {
+    if (engine::Object* o = canvas.Get())
+        if (auto* c = o->Get<engine::Canvas>()) c->sortingOrder = raised ? kOpenMenuOrder : 0;
 }
 
 void WalkInCustomer::OpenPopupModal(std::size_t index) {

@@ -42,6 +42,7 @@ public:
     static constexpr float kWalkSeconds = 4.0f;
     static constexpr float kFadeInSeconds = 0.3f;
     static constexpr float kMenuSeconds = 0.3f;
+    static constexpr int kOpenMenuOrder = 1;  // among the world's canvases
     static constexpr float kBubbleShrinkSeconds = 0.2f;
     static constexpr float kLeaveSeconds = 2.0f;
     static constexpr float kNextStorySeconds = 0.5f;  // a batch-1 delivery's next story customer follows this soon
@@ -129,6 +130,7 @@ private:
     void OnTapOutside();
     void CloseMaxToolTip();
     void OpenMaxTooltip();
+    void RaiseMenu(bool raised);
     void Leave();
     void SetUpNextAfterDelivery();
     void GuideAfterDelivery();
