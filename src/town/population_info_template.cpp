@@ -10,6 +10,9 @@ constexpr glm::vec2 kBarPosition{330.0f, -100.0f};  // from the panel's top left
 constexpr glm::vec2 kTrackSize{268.0f, 26.0f};
 constexpr glm::vec2 kIconSize{52.0f, 52.0f};
 constexpr glm::vec2 kGlowSize{125.0f, 50.0f};
+constexpr glm::vec2 kCountSize{110.0f, 26.0f};
+constexpr glm::vec2 kCapSize{100.0f, 26.0f};
+constexpr float kCountJoin = 10.0f;  // from the track's middle
 
 }  // namespace
 
@@ -46,8 +49,13 @@ engine::Object& PopulationInfoTemplate(engine::World& world, engine::Object& pan
     engine::Object& icon = theme::Place(bar, "Icon", {kIconSize, {kIconSize.x * 0.5f, 0.0f}, {0.0f, 0.5f}});
     icon.Add<engine::UiImage>().sprite = "ui/icons/people";
 
-    engine::Label& count = theme::Text(track, "Population", theme::TextRole::Number, {{90, 26}, {-24, 0}});
-    engine::Label& cap = theme::Text(track, "Capacity", theme::TextRole::Number, {{80, 26}, {40, 0}});
+    // The count ends where the capacity begins, so the two read as one "count/capacity" whatever their widths.
+    engine::Label& count = theme::Text(track, "Population", theme::TextRole::Number,
+                                       {kCountSize, {kCountJoin - kCountSize.x * 0.5f, 0.0f}});
+    count.style.horizontal = engine::HorizontalAlign::Right;
+    engine::Label& cap =
+        theme::Text(track, "Capacity", theme::TextRole::Number, {kCapSize, {kCountJoin + kCapSize.x * 0.5f, 0.0f}});
+    cap.style.horizontal = engine::HorizontalAlign::Left;
 
     auto& info = holder.Add<PopulationInfo>();
     info.popinfo = count;
