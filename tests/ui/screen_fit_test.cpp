@@ -77,11 +77,14 @@ TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
         SCOPED_TRACE(Name(size));
         FitRun run("meter", size);
         run.User().activeTasks = {TaskID{5, 1}};
+        const bool shots = std::getenv("VM_SHOTS") != nullptr;
+        if (shots) run.LoadPictures();
         run.Open();
         const Box closed = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
         run.OpenDrawer();
         const Box meter = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
         const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
+        if (shots) testing_support::WriteShot(run.H(), "fit-shots", "drawer-open-" + Name(size));
         EXPECT_TRUE(meter.Inside(size)) << meter;
         EXPECT_GT(meter.min.x, drawer.max.x) << "the meter " << meter << " stands clear of the drawer " << drawer;
         EXPECT_GT(meter.min.x, closed.min.x) << "it slides aside";
