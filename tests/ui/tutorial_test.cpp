@@ -663,6 +663,7 @@ private:
             if (!b->buildCompleteNotif || !b->buildCompleteNotif->object().ActiveInHierarchy()) continue;
             const glm::vec2 at = r_.Board().Screen(b->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
             Note("tap the built " + b->object().Name());
+            r_.Seconds(1.0);
             Shot("built");
             CheckTaken(at, b->transform());
             r_.H().Tap(at);

@@ -66,6 +66,17 @@ wait_for() {
     return 1
 }
 
+# Waits up to SECONDS for the game's log of start NAME to hold TEXT.
+wait_for_log() {
+    local end=$((SECONDS + $3))
+    while [ "$SECONDS" -lt "$end" ]; do
+        grep -qF "$1" "$work/game-$2.log" 2>/dev/null && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for its log to say: $1"
+        sleep 0.2
+    done
+    return 1
+}
+
 start_game() {
     "$game" --data-dir "$data" --window 1140x640 >"$work/game-$1.log" 2>&1 &
     game_pid=$!
@@ -174,9 +185,11 @@ board_items() { saved_game | tr -d ' \n' | grep -o '"ItemID":"[0-9]' | wc -l; }
 # The workshop's tap has brought the camera to the toolbox where it landed, and the caption about it opens; a
 # tap anywhere reads it on. The first order's guide then brings the camera back over the board, where the
 # toolbox stands on the cell that the saved game names.
+wait_for_log "opening captionModal with sceneName FirstProducer" first 30 || fail "no caption about the toolbox"
+sleep 1.5  # its portraits load and it slides in
 caption_lines=$(awk '/"SceneName"/ { on = /"FirstProducer"/ } on && /"Dialogue"/ { n++ } END { print n + 0 }' \
     "$data_source/Configs/captions_config.json")
-for _ in $(seq $((2 * caption_lines + 1))); do
+for _ in $(seq $((2 * caption_lines + 2))); do
     click 730 387  # an empty cell with the camera over the board
     sleep 0.8
 done
