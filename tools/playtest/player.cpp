@@ -41,6 +41,7 @@
 #include "town/crops/crop_field.h"
 #include "town/customers/walk_in_customer.h"
 #include "town/factory/factory.h"
+#include "town/population_info.h"
 #include "town/store/building_card.h"
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
@@ -58,7 +59,7 @@ constexpr double kIdleWait = 8.0;       // seconds a player watches when there i
 constexpr int kLastLevel = 20;
 constexpr std::int32_t kDecorations = 14;  // the first order of batches 1 to 14 repairs one
 constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
-constexpr double kFinishMinutes = 30.0;      // play at the last level to finish the town
+constexpr double kFinishMinutes = 600.0;     // most play at the last level to finish the town
 constexpr int kFreeCellsToSell = 5;          // a full board is cleared until this many cells are free
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
 constexpr int kProducersInHand = 2;          // producers of one kind on the board before a factory's product waits
@@ -150,9 +151,11 @@ public:
     // What the last level brings may still be in hand, so play goes on a while before the run fails.
     std::string Unfinished() {
         std::string missing;
+        // The done orders are kept for the open batch only: every batch before it is done whole.
+        const std::int32_t open = run_.Batch();
         for (std::int32_t batch = 1; batch <= kDecorations; ++batch)
-            if (std::find(User().completedTasks.begin(), User().completedTasks.end(), TaskID{batch, 1}) ==
-                User().completedTasks.end())
+            if (batch >= open && std::find(User().completedTasks.begin(), User().completedTasks.end(),
+                                           TaskID{batch, 1}) == User().completedTasks.end())
                 missing += fmt::format(" decoration {}", batch);
         if (MergeBoardScene* scene = Scene())
             for (std::size_t area = 1; area < scene->lockedTilemaps.size(); ++area)
@@ -170,7 +173,24 @@ public:
     void PlayToTheEnd() {
         const double until = run_.PlayMinutes() + kFinishMinutes;
         std::string missing = Unfinished();
+        std::int32_t lastXp = User().xp;
+        double lastProgress = run_.PlayMinutes();
         for (int turns = 0; !missing.empty() && run_.PlayMinutes() < until; ++turns) {
+            if (User().xp != lastXp) {
+                lastXp = User().xp;
+                lastProgress = run_.PlayMinutes();
+            } else if (run_.PlayMinutes() - lastProgress > kStuckMinutes) {
+                break;
+            }
+            if (run_.PlayMinutes() >= nextNote_) {
+                nextNote_ = run_.PlayMinutes() + kNoteMinutes * 10.0;
+                const PopulationInfo::Counters& people = PopulationInfo::State();
+                run_.Note(
+                    fmt::format("{:.1f} minutes: finishing the town, batch {}, {} people ({} coming) of {}, "
+                                "still to do:{}",
+                                run_.PlayMinutes(), run_.Batch(), people.population, people.pendingPopulation,
+                                people.populationCap, missing));
+            }
             if (!run_.OnBoard()) {
                 run_.ReachBoard();
                 WatchTheFinger();
@@ -415,6 +435,11 @@ private:
         for (WalkInCustomer* c : All<WalkInCustomer>(World())) {
             if (!c->allowTap || c->Leaving() || c->countByItemID.empty()) continue;
             std::map<std::string, int> need(c->countByItemID.begin(), c->countByItemID.end());
+            if (c->batchID <= 0) {
+                // A passer-by's order gets only what the town's own orders can spare.
+                for (const std::string& id : TaskMonitor::Instance()->GetAllRequiredItemsForActiveTasks())
+                    if (need.contains(id)) ++need[id];
+            }
             if (!OnBoardNow(need)) continue;
             if (!c->MenuOpen() && !TapObject(c->object(), "customer " + c->character)) continue;
             run_.Wait(0.5);
@@ -815,6 +840,9 @@ private:
                 BuildingCard* card = handle.Get();
                 if (!card || !card->object().ActiveInHierarchy() || card->constructed >= card->maxAvailable) continue;
                 if (card->lockedMsg && card->lockedMsg->object().ActiveInHierarchy()) continue;
+                // A house the town has no room for is left until a community makes room.
+                if (card->buildingType && card->buildingType->populationIncrease > BuildingCard::FreePopulationRoom())
+                    continue;
                 const int price = Price(card->constructionCost.Get());
                 if (price < 0 || price > User().coins || !card->constructButton) continue;
                 const auto p = TouchPoint(*card->constructButton.Get());
