@@ -752,16 +752,12 @@ private:
                 if (!TapObject(chest->object(), "the chest " + item->itemID)) continue;
                 run_.Wait(0.5);
             }
+            // Only the free way to open it: its other buttons skip the wait for gems or tell about it.
             if (chest->openChestPopup &&
                 TapButton(*chest->openChestPopup.Get(), {"Open", "OpenButton"}, "Open on the chest " + item->itemID)) {
                 run_.Wait(0.5);
                 return true;
             }
-            if (chest->openChestPopup)
-                for (const Runner::Control& c : run_.Controls(*chest->openChestPopup.Get())) {
-                    run_.Tap(c.at, "button " + c.object->Name() + " of the chest");
-                    return true;
-                }
         }
         return false;
     }
