@@ -841,7 +841,19 @@ private:
                     continue;
                 const int price = Price(card->constructionCost.Get());
                 if (price < 0 || price > User().coins || !card->constructButton) continue;
-                const auto p = TouchPoint(*card->constructButton.Get());
+                auto p = TouchPoint(*card->constructButton.Get());
+                // A card past the edge of the row is brought in by swiping the row, as a person scrolls it.
+                for (int swipe = 0; !p && swipe < 4; ++swipe) {
+                    const glm::vec2 screen = run_.Options().screen;
+                    const float y = Runner::Centre(card->object()).y;
+                    if (y < 0.0f || y > screen.y) break;
+                    const bool right = Runner::Centre(card->object()).x > screen.x * 0.5f;
+                    const glm::vec2 from{screen.x * (right ? 0.75f : 0.25f), y};
+                    const glm::vec2 to{screen.x * (right ? 0.25f : 0.75f), y};
+                    run_.Drag(from, to, "the store's row of cards", 0.4);
+                    run_.Wait(0.8);
+                    p = TouchPoint(*card->constructButton.Get());
+                }
                 if (!p) continue;
                 const std::string name = card->buildingName ? card->buildingName->text : "a building";
                 run_.Tap(*p, "build " + name);
