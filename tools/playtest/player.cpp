@@ -62,6 +62,7 @@ constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
 constexpr double kFinishMinutes = 600.0;     // most play at the last level to finish the town
 constexpr int kFreeCellsToSell = 5;          // a full board is cleared until this many cells are free
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
+constexpr std::int32_t kHouseSection = 1;    // the store's section of houses, which need room in the town
 constexpr int kProducersInHand = 2;          // producers of one kind on the board before a factory's product waits
 constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
@@ -837,7 +838,8 @@ private:
                 if (!card || !card->object().ActiveInHierarchy() || card->constructed >= card->maxAvailable) continue;
                 if (card->lockedMsg && card->lockedMsg->object().ActiveInHierarchy()) continue;
                 // A house the town has no room for is left until a community makes room.
-                if (card->buildingType && card->buildingType->populationIncrease > BuildingCard::FreePopulationRoom())
+                if (section == kHouseSection && card->buildingType &&
+                    card->buildingType->populationIncrease > BuildingCard::FreePopulationRoom())
                     continue;
                 const int price = Price(card->constructionCost.Get());
                 if (price < 0 || price > User().coins || !card->constructButton) continue;
