@@ -41,11 +41,14 @@
 #include "town/crops/crop_field.h"
 #include "town/customers/walk_in_customer.h"
 #include "town/factory/factory.h"
+#include "town/population_info.h"
 #include "town/store/building_card.h"
 #include "town/store/building_store_tab.h"
 #include "town/store/buildings_store_modal.h"
 #include "town/truck/truck.h"
 #include "ui/info_bar/info_bar.h"
+#include "ui/tutorial/tutorial.h"
+#include "ui/tutorial/tutorial_mask.h"
 
 namespace playtest {
 
@@ -56,9 +59,11 @@ constexpr double kIdleWait = 8.0;       // seconds a player watches when there i
 constexpr int kLastLevel = 20;
 constexpr std::int32_t kDecorations = 14;  // the first order of batches 1 to 14 repairs one
 constexpr std::array<std::int32_t, 7> kFactories{5, 10, 6, 3, 7, 8, 2};
-constexpr double kFinishMinutes = 30.0;      // play at the last level to finish the town
+constexpr double kFinishMinutes = 600.0;     // most play at the last level to finish the town
 constexpr int kFreeCellsToSell = 5;          // a full board is cleared until this many cells are free
 constexpr int kFreeCellsToSpawn = 2;         // a producer is tapped only with this many free cells left
+constexpr std::int32_t kHouseSection = 1;    // the store's section of houses, which need room in the town
+constexpr int kProducersInHand = 2;          // producers of one kind on the board before a factory's product waits
 constexpr int kSpareEnergy = 30;             // energy kept back for what the orders need
 constexpr double kOutOfReachMinutes = 2.0;   // how long a player gives up on something it cannot reach
 constexpr double kNoteMinutes = 1.0;         // how often the run says how far it is
@@ -110,11 +115,12 @@ public:
                 const auto last = run_.LastActions();
                 std::string wanted;
                 for (const auto& [id, n] : Wanted()) wanted += fmt::format(" {}x{}", n, id);
-                run_.Note(fmt::format(
-                    "{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items; "
-                    "wanted:{}; last: {}",
-                    run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
-                    All<WalkInCustomer>(World()).size(), Items().size(), wanted, last.empty() ? "-" : last.back()));
+                run_.Note(
+                    fmt::format("{:.1f} minutes: level {}, {} XP, {} energy, {} coins, {} customers, {} items ({}); "
+                                "wanted:{}; last: {}",
+                                run_.PlayMinutes(), run_.Level(), User().xp, User().energy, User().coins,
+                                All<WalkInCustomer>(World()).size(), Items().size(), BoardMix(), wanted,
+                                last.empty() ? "-" : last.back()));
             }
             run_.CheckLog();
             if (++turns % 20 == 0) {
@@ -146,9 +152,11 @@ public:
     // What the last level brings may still be in hand, so play goes on a while before the run fails.
     std::string Unfinished() {
         std::string missing;
+        // The done orders are kept for the open batch only: every batch before it is done whole.
+        const std::int32_t open = run_.Batch();
         for (std::int32_t batch = 1; batch <= kDecorations; ++batch)
-            if (std::find(User().completedTasks.begin(), User().completedTasks.end(), TaskID{batch, 1}) ==
-                User().completedTasks.end())
+            if (batch >= open && std::find(User().completedTasks.begin(), User().completedTasks.end(),
+                                           TaskID{batch, 1}) == User().completedTasks.end())
                 missing += fmt::format(" decoration {}", batch);
         if (MergeBoardScene* scene = Scene())
             for (std::size_t area = 1; area < scene->lockedTilemaps.size(); ++area)
@@ -166,7 +174,24 @@ public:
     void PlayToTheEnd() {
         const double until = run_.PlayMinutes() + kFinishMinutes;
         std::string missing = Unfinished();
+        std::int32_t lastXp = User().xp;
+        double lastProgress = run_.PlayMinutes();
         for (int turns = 0; !missing.empty() && run_.PlayMinutes() < until; ++turns) {
+            if (User().xp != lastXp) {
+                lastXp = User().xp;
+                lastProgress = run_.PlayMinutes();
+            } else if (run_.PlayMinutes() - lastProgress > kStuckMinutes) {
+                break;
+            }
+            if (run_.PlayMinutes() >= nextNote_) {
+                nextNote_ = run_.PlayMinutes() + kNoteMinutes * 10.0;
+                const PopulationInfo::Counters& people = PopulationInfo::State();
+                run_.Note(
+                    fmt::format("{:.1f} minutes: finishing the town, batch {}, {} people ({} coming) of {}, "
+                                "still to do:{}",
+                                run_.PlayMinutes(), run_.Batch(), people.population, people.pendingPopulation,
+                                people.populationCap, missing));
+            }
             if (!run_.OnBoard()) {
                 run_.ReachBoard();
                 WatchTheFinger();
@@ -200,6 +225,7 @@ private:
     // One thing a player would do next; false when there is nothing to do but wait.
     bool Turn() {
         if (HandleModal()) return true;
+        if (TapUnderTheMask()) return true;
         if (FollowTheFinger()) return true;
         if (DeliverToCustomer()) return true;
         if (DeliverFromDrawer()) return true;
@@ -312,6 +338,40 @@ private:
         return true;
     }
 
+    // A tutorial mask darkens all but one HUD button, and takes every other touch: a player taps that button, and
+    // closes the orders drawer again if that is what it opened.
+    bool TapUnderTheMask() {
+        std::vector<Tutorial*> tutorials;
+        for (const auto& root : World().Roots()) root->GetAllInChildren(tutorials);
+        for (Tutorial* t : tutorials) {
+            const auto standing = [](const engine::Handle<TutorialMask>& m) {
+                return m && m->object().ActiveInHierarchy();
+            };
+            engine::Object* button = nullptr;
+            std::string what;
+            if (standing(t->storeButtonMask)) {
+                button = t->storeButton.Get();
+                what = "the store button under the tutorial's mask";
+            } else if (standing(t->truckButtonMask)) {
+                button = t->truckButton.Get();
+                what = "the truck button under the tutorial's mask";
+            }
+            if (!button) continue;
+            const auto p = TouchPoint(*button);
+            if (!p) return false;
+            run_.Tap(*p, what);
+            run_.Wait(1.0);
+            if (TaskDrawerButton::State().bulletinOpen && !standing(t->truckButtonMask))
+                if (const auto again = TouchPoint(*button)) {
+                    run_.Tap(*again, "the truck button, to close the orders drawer");
+                    run_.Wait(0.8);
+                }
+            // Whatever the store button opened is handled as any modal next turn.
+            return true;
+        }
+        return false;
+    }
+
     // ---- Modals ----
 
     bool HandleModal() {
@@ -376,6 +436,11 @@ private:
         for (WalkInCustomer* c : All<WalkInCustomer>(World())) {
             if (!c->allowTap || c->Leaving() || c->countByItemID.empty()) continue;
             std::map<std::string, int> need(c->countByItemID.begin(), c->countByItemID.end());
+            if (c->batchID <= 0) {
+                // A passer-by's order gets only what the town's own orders can spare.
+                for (const std::string& id : TaskMonitor::Instance()->GetAllRequiredItemsForActiveTasks())
+                    if (need.contains(id)) ++need[id];
+            }
             if (!OnBoardNow(need)) continue;
             if (!c->MenuOpen() && !TapObject(c->object(), "customer " + c->character)) continue;
             run_.Wait(0.5);
@@ -420,17 +485,30 @@ private:
     }
 
     // Every item the active orders and the customers ask for, as counts.
-    std::map<std::string, int> Wanted() {
+    std::map<std::string, int> OrdersWant() {
         std::map<std::string, int> want;
         TaskMonitor& tasks = *TaskMonitor::Instance();
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveTasks()) ++want[id];
         for (const std::string& id : tasks.GetAllRequiredItemsForActiveAuxTasks()) ++want[id];
-        // And what a factory takes to make something of a family the orders ask for.
-        std::set<ItemFamily> families;
-        for (const auto& [id, n] : want) families.insert(ItemManager::GetFamily(id));
+        return want;
+    }
+
+    // The producer families whose items the orders ask for.
+    std::set<ItemFamily> ProducersWanted(const std::map<std::string, int>& want) {
+        std::set<ItemFamily> producers;
+        for (const auto& [id, n] : want)
+            if (const auto parent = Registry().GetProducerConfigFromChildFamily(ItemManager::GetFamily(id)))
+                producers.insert(parent->family);
+        return producers;
+    }
+
+    // What the orders ask for, and what a factory takes to make the producer of a family they ask for.
+    std::map<std::string, int> Wanted() {
+        std::map<std::string, int> want = OrdersWant();
+        const std::set<ItemFamily> producers = ProducersWanted(want);
         for (Factory* f : All<Factory>(World())) {
             if (!f->exists || f->Locked() || f->Output().empty() ||
-                !families.contains(ItemManager::GetFamily(f->Output())))
+                !producers.contains(ItemManager::GetFamily(f->Output())))
                 continue;
             for (const InputItem& in : f->Recipe().inputs)
                 if (in.inputID) want[*in.inputID] = std::max(want[*in.inputID], in.count);
@@ -445,6 +523,38 @@ private:
         for (const auto& [cell, item] : User().tileData)
             if (item && item->mergeItem && !item->mergeItem->object().DestroyPending()) out.push_back(item);
         return out;
+    }
+
+    // What the board holds, by kind, for the notes: boxed and locked pieces, producers, chests, consumables and
+    // the basic items, these last by id.
+    std::string BoardMix() {
+        int locked = 0, producers = 0, chests = 0, consumables = 0;
+        std::map<std::string, int> basic;
+        for (const auto& item : Items()) {
+            if (item->lockedLevel != LockLevel::None) {
+                ++locked;
+                continue;
+            }
+            switch (Registry().GetItemType(item->itemID)) {
+                case ItemType::ProducerSpawner: ++producers; break;
+                case ItemType::Chest: ++chests; break;
+                case ItemType::Consumable: ++consumables; break;
+                default: ++basic[item->itemID];
+            }
+        }
+        std::string out =
+            fmt::format("{} locked, {} producers, {} chests, {} consumables;", locked, producers, chests, consumables);
+        for (const auto& [id, n] : basic) out += fmt::format(" {}x{}", n, id);
+        return out;
+    }
+
+    int ProducersOf(ItemFamily family) {
+        int n = 0;
+        for (const auto& item : Items())
+            if (item->lockedLevel == LockLevel::None && item->family == family &&
+                Registry().GetItemType(item->itemID) == ItemType::ProducerSpawner)
+                ++n;
+        return n;
     }
 
     int FreeCells() {
@@ -573,9 +683,10 @@ private:
         std::shared_ptr<ItemData> junk;
         for (const auto& item : Items()) {
             if (item->lockedLevel != LockLevel::None || unsold_.contains(item->itemID) ||
-                Registry().GetItemType(item->itemID) != ItemType::BasicItem || want.contains(item->itemID) ||
-                count[item->itemID] > 1)
+                Registry().GetItemType(item->itemID) != ItemType::BasicItem || want.contains(item->itemID))
                 continue;
+            // A twin is kept to merge, unless the item is the top of its chain and merges no further.
+            if (count[item->itemID] > 1 && item->orderInChain < Registry().GetChainLength(item->family)) continue;
             if (!junk || item->orderInChain < junk->orderInChain) junk = item;
         }
         if (!junk || !junk->mergeItem) return false;
@@ -642,16 +753,12 @@ private:
                 if (!TapObject(chest->object(), "the chest " + item->itemID)) continue;
                 run_.Wait(0.5);
             }
+            // Only the free way to open it: its other buttons skip the wait for gems or tell about it.
             if (chest->openChestPopup &&
                 TapButton(*chest->openChestPopup.Get(), {"Open", "OpenButton"}, "Open on the chest " + item->itemID)) {
                 run_.Wait(0.5);
                 return true;
             }
-            if (chest->openChestPopup)
-                for (const Runner::Control& c : run_.Controls(*chest->openChestPopup.Get())) {
-                    run_.Tap(c.at, "button " + c.object->Name() + " of the chest");
-                    return true;
-                }
         }
         return false;
     }
@@ -673,6 +780,8 @@ private:
     bool CollectFromTown() {
         for (Factory* f : All<Factory>(World())) {
             if (!f->ReadyTooltipShown() || FreeCells() < 1) continue;
+            // A product waits in its factory while the board has producers of its kind to use up.
+            if (!f->Output().empty() && ProducersOf(ItemManager::GetFamily(f->Output())) >= kProducersInHand) continue;
             if (auto it = resting_.find(&f->object()); it != resting_.end() && it->second > run_.PlayMinutes())
                 continue;
             if (TapObject(f->object(), "the factory's product")) {
@@ -728,9 +837,25 @@ private:
                 BuildingCard* card = handle.Get();
                 if (!card || !card->object().ActiveInHierarchy() || card->constructed >= card->maxAvailable) continue;
                 if (card->lockedMsg && card->lockedMsg->object().ActiveInHierarchy()) continue;
+                // A house the town has no room for is left until a community makes room.
+                if (section == kHouseSection && card->buildingType &&
+                    card->buildingType->populationIncrease > BuildingCard::FreePopulationRoom())
+                    continue;
                 const int price = Price(card->constructionCost.Get());
                 if (price < 0 || price > User().coins || !card->constructButton) continue;
-                const auto p = TouchPoint(*card->constructButton.Get());
+                auto p = TouchPoint(*card->constructButton.Get());
+                // A card past the edge of the row is brought in by swiping the row, as a person scrolls it.
+                for (int swipe = 0; !p && swipe < 4; ++swipe) {
+                    const glm::vec2 screen = run_.Options().screen;
+                    const float y = Runner::Centre(card->object()).y;
+                    if (y < 0.0f || y > screen.y) break;
+                    const bool right = Runner::Centre(card->object()).x > screen.x * 0.5f;
+                    const glm::vec2 from{screen.x * (right ? 0.75f : 0.25f), y};
+                    const glm::vec2 to{screen.x * (right ? 0.25f : 0.75f), y};
+                    run_.Drag(from, to, "the store's row of cards", 0.4);
+                    run_.Wait(0.8);
+                    p = TouchPoint(*card->constructButton.Get());
+                }
                 if (!p) continue;
                 const std::string name = card->buildingName ? card->buildingName->text : "a building";
                 run_.Tap(*p, "build " + name);
@@ -784,9 +909,24 @@ private:
             if (!TapButton(modal->object(), {"Collect"}, "Collect in the recipe modal")) break;
             run_.Wait(1.0);
         }
-        if (TapButton(modal->object(), {"Make"}, "Make in the recipe modal")) run_.Wait(1.0);
+        if (WorthMaking(factory) && TapButton(modal->object(), {"Make"}, "Make in the recipe modal")) run_.Wait(1.0);
         if (run_.TopModal() == modal) run_.Back();
         run_.Wait(1.0);
+        return true;
+    }
+
+    // A factory is set to work when the orders ask for what its producer gives, the board is short of that
+    // producer, and what it takes is not itself wanted by an order.
+    bool WorthMaking(Factory& factory) {
+        if (factory.Output().empty()) return false;
+        const ItemFamily family = ItemManager::GetFamily(factory.Output());
+        const std::map<std::string, int> want = OrdersWant();
+        if (!ProducersWanted(want).contains(family) || ProducersOf(family) >= kProducersInHand) return false;
+        for (const InputItem& in : factory.Recipe().inputs) {
+            if (!in.inputID) continue;
+            const int ordered = want.contains(*in.inputID) ? want.at(*in.inputID) : 0;
+            if (Registry().GetItemCount(*in.inputID) < in.count + ordered) return false;
+        }
         return true;
     }
 
