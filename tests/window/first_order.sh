@@ -104,8 +104,9 @@ drag() {
     xdotool mousemove --window "$window" "$x" "$y" mousedown 1
     for step in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --window "$window" $((x + (to_x - x) * step / 8)) $((y + (to_y - y) * step / 8))
-        sleep 0.05
+        sleep 0.1
     done
+    sleep 0.3  # held over the target for a few frames, as a hand would, before letting go
     xdotool mouseup 1
 }
 
@@ -218,7 +219,7 @@ shot two-tools
 echo "took two $part from the toolbox in $taps double taps"
 # The guide to the merge opens its caption: read through, then one drag of one tool onto the other.
 until_event merge_caption_close 20 2 click 730 387
-sleep 1
+sleep 3  # the caption slides away and the guide's finger comes; a slow machine needs its time
 from=$(($(lines) + 1))
 # shellcheck disable=SC2086 # each holds "x y"
 drag ${tools[0]} ${tools[1]}
