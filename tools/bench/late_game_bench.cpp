@@ -17,6 +17,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
 #include "alloc_count.h"
 #include "app/harness.h"
 #include "bare_quads.h"
@@ -32,6 +33,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_batch.h"
 #include "late_game_save.h"
 #include "player/user_data.h"
 #include "player/user_monitor.h"
@@ -54,10 +56,14 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-double ThreadCpuMs() {
+double ThreadCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double ThreadCpuMs() {
+    return ThreadCpuSeconds() * 1e3;
 }
 
 // A field of /proc/self/status in bytes ("VmHWM", "VmRSS").
@@ -77,12 +83,15 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 struct FrameSample {
-    double wallMs = 0.0;  // the whole frame, the GPU's work and the swap included
-    double cpuMs = 0.0;   // this thread's CPU time in the game's step, without the GPU wait and the swap
+    double wallMs = 0.0;    // the whole frame, the GPU's work and the swap included
+    double cpuMs = 0.0;     // this thread's CPU time in the game's step, without the GPU wait and the swap
+    double driverMs = 0.0;  // of that, the time inside GL calls: the driver's work, not the game's
+    double OwnMs() const { return cpuMs - driverMs; }
     std::uint64_t allocations = 0;
     int drawCalls = 0;
     std::size_t quads = 0;
     bool idle = false;
+    int modal = -1;  // the modal that is open, by its place in Modals()
 };
 
 // One run of the real game, started on a saved game and drawn into the bench's context.
@@ -143,6 +152,7 @@ public:
         const auto& stats = harness_->World().GetSystem<engine::RenderSystem>().FrameStats();
         s.drawCalls = stats.drawCalls;
         s.quads = stats.quads;
+        s.driverMs = stats.driverSeconds * 1e3;
         return s;
     }
 
@@ -208,11 +218,13 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
     app::Harness& h = run.H();
     int done = 0;
     int calm = kCalmFrames;
+    int modal = -1;
     auto frame = [&](const std::function<void()>& step, bool touch) {
         if (done >= frames) return;
         FrameSample s = run.Measure(context, step);
         calm = touch ? 0 : calm + 1;
         s.idle = calm >= kCalmFrames && !ModalMonitor::Instance()->IsModalOpen();
+        if (ModalMonitor::Instance()->IsModalOpen()) s.modal = modal;
         out.push_back(s);
         ++done;
     };
@@ -230,7 +242,8 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
     }
     idle(40);
     for (int m = 0; m < 2; ++m) {
-        const auto& [name, open] = modals[nextModal++ % modals.size()];
+        modal = static_cast<int>(nextModal % modals.size());
+        const auto& open = modals[nextModal++ % modals.size()].second;
         frame(
             [&] {
                 open(run);
@@ -241,6 +254,7 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
         frame([&] { h.Back(); }, true);
         idle(40);
         if (ModalMonitor::Instance()->IsModalOpen()) ModalMonitor::Instance()->CloseTopModal();
+        modal = -1;
     }
     idle(frames);
 }
@@ -281,7 +295,7 @@ std::optional<double> IdleWork(engine::OffscreenContext& context, const LateGame
     if (!run.ToBoard(context, &startFrames, &startSeconds)) return std::nullopt;
     for (int i = 0; i < 120; ++i) run.Measure(context, [&] { run.H().Frames(1); });
     std::vector<double> cpu;
-    for (int i = 0; i < frames; ++i) cpu.push_back(run.Measure(context, [&] { run.H().Frames(1); }).cpuMs);
+    for (int i = 0; i < frames; ++i) cpu.push_back(run.Measure(context, [&] { run.H().Frames(1); }).OwnMs());
     return Percentile(cpu, 0.5);
 }
 
@@ -289,6 +303,7 @@ std::optional<double> IdleWork(engine::OffscreenContext& context, const LateGame
 
 int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, const LateGameBenchOptions& o) {
     spdlog::set_level(spdlog::level::err);
+    engine::SpriteBatch::SetDriverClock(&ThreadCpuSeconds);
     std::vector<Figure> figures;
 
     // The bare window: its first frame, and its peak memory.
@@ -335,6 +350,15 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
     // Let the board settle, then draw the bare loop with as many quads as the game draws.
     std::vector<FrameSample> warm;
     for (int i = 0; i < 120; ++i) warm.push_back(run.Measure(context, [&] { run.H().Frames(1); }));
+    if (o.allocationStacks) {
+        for (int i = 0; i < 3; ++i) {
+            KeepAllocationStacks();
+            run.H().Frames(1);
+            std::fprintf(stderr, "idle frame %d\n", i + 1);
+            PrintAllocationStacks();
+        }
+        return 0;
+    }
     std::size_t quads = 0;
     for (const FrameSample& s : warm) quads = std::max(quads, s.quads);
     BareQuads bare(atlas, MakeDrifts(static_cast<int>(quads), kAtlasSprites, halfBox, kBareSeed), o.screen, 8.0f);
@@ -354,11 +378,19 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
         }
         GameTurn(run, context, o.framesPerRound, nextModal, game);
     }
-    std::vector<double> wall, cpu, idleAllocations;
+    std::vector<double> wall, cpu, own, driver, idleAllocations;
     int mostCalls = 0;
+    std::map<std::string, int> callsBy;  // the most draw calls of the idle frames and of each modal's
+    const auto modalsSeen = Modals();
     for (const FrameSample& s : game) {
+        if (s.idle || s.modal >= 0) {
+            int& most = callsBy[s.modal >= 0 ? modalsSeen[static_cast<size_t>(s.modal)].first : "idle"];
+            most = std::max(most, s.drawCalls);
+        }
         wall.push_back(s.wallMs);
         cpu.push_back(s.cpuMs);
+        own.push_back(s.OwnMs());
+        driver.push_back(s.driverMs);
         mostCalls = std::max(mostCalls, s.drawCalls);
         if (s.idle) idleAllocations.push_back(static_cast<double>(s.allocations));
     }
@@ -368,13 +400,21 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
                 idleAllocations.size(), bareWall.size(), quads, o.rounds);
     std::printf("  bare loop: median %.3f ms a frame, %.3f ms of CPU on this thread; game median %.3f ms\n", bareMs,
                 Percentile(bareCpu, 0.5), gameMs);
-    std::printf("  game CPU: p90 %.3f ms, p99 %.3f ms, most %.3f ms; idle frame allocations p90 %.0f, most %.0f\n",
-                Percentile(cpu, 0.9), Percentile(cpu, 0.99), Percentile(cpu, 1.0), Percentile(idleAllocations, 0.9),
+    std::printf("  CPU of the game's step:   median %.3f ms, p99.9 %.3f ms, most %.3f ms\n", Percentile(cpu, 0.5),
+                Percentile(cpu, 0.999), Percentile(cpu, 1.0));
+    std::printf("    of it inside GL calls:  median %.3f ms, p99.9 %.3f ms, most %.3f ms (the driver's)\n",
+                Percentile(driver, 0.5), Percentile(driver, 0.999), Percentile(driver, 1.0));
+    std::printf("    the game's own:         median %.3f ms, p90 %.3f ms, p99 %.3f ms, most %.3f ms\n",
+                Percentile(own, 0.5), Percentile(own, 0.9), Percentile(own, 0.99), Percentile(own, 1.0));
+    std::printf("  most draw calls:");
+    for (const auto& [what, calls] : callsBy) std::printf(" %s %d,", what.c_str(), calls);
+    std::printf(" of any frame %d\n", mostCalls);
+    std::printf("  idle frame allocations p90 %.0f, most %.0f\n", Percentile(idleAllocations, 0.9),
                 Percentile(idleAllocations, 1.0));
     figures.push_back({"frame time against the bare loop (median)", bareMs > 0 ? gameMs / bareMs : 0.0, 1.5, "x"});
     figures.push_back({"draw calls a frame (most)", static_cast<double>(mostCalls), 30.0, ""});
-    figures.push_back({"game's own work a frame, median", Percentile(cpu, 0.5), 1.0, "ms"});
-    figures.push_back({"game's own work a frame, 99.9th percentile", Percentile(cpu, 0.999), 4.0, "ms"});
+    figures.push_back({"game's own work a frame, median", Percentile(own, 0.5), 1.0, "ms"});
+    figures.push_back({"game's own work a frame, 99.9th percentile", Percentile(own, 0.999), 4.0, "ms"});
     figures.push_back({"allocations of the median idle frame", Percentile(idleAllocations, 0.5), 0.0, ""});
     figures.push_back({"start to a playable board against the bare first frame", gameStart / bareFirst, 4.0, "x"});
     std::printf(

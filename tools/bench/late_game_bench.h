@@ -22,6 +22,7 @@ struct LateGameBenchOptions {
     double playMinutes = 60.0;          // simulated play watched for the memory's course
     bool scaling = true;                // the work at 50 to 400 items
     bool check = true;                  // a figure over its bound fails the run
+    bool allocationStacks = false;      // instead of the figures, where the allocations of idle frames come from
 };
 
 // Needs the current context, made `contextSeconds` ago; answers the exit status.

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     app.add_option("--play-minutes", late.playMinutes, "late game: simulated minutes of play for the memory's course")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--no-scaling", noScaling, "late game: skip the work at 50 to 400 items");
+    app.add_flag("--allocation-stacks", late.allocationStacks,
+                 "late game: print the call stacks of what three idle frames allocate (for addr2line), and stop");
     app.add_option("--work-dir", workFolder, "late game: where the saved games are written");
     CLI11_PARSE(app, argc, argv);
 

@@ -114,17 +114,20 @@ void Input::BeginFrame(double realSeconds) {
         queue_.push_back({Event::Kind::Up, kWheelFingerA, wheelCenter_ - glm::vec2(wheelSpread_, 0)});
         queue_.push_back({Event::Kind::Up, kWheelFingerB, wheelCenter_ + glm::vec2(wheelSpread_, 0)});
     }
-    // Events apply in order; once one finger's event must wait, that finger's later events wait behind it.
-    std::deque<Event> later;
-    std::vector<int> waiting;
-    for (auto& e : queue_) {
-        const bool blocked = std::find(waiting.begin(), waiting.end(), e.id) != waiting.end();
-        if (blocked || !Apply(e)) {
-            later.push_back(e);
-            if (!blocked) waiting.push_back(e.id);
+    // Events apply in order; once one finger's event must wait, that finger's later events wait behind it. A frame
+    // without events allocates nothing.
+    if (!queue_.empty()) {
+        std::deque<Event> later;
+        std::vector<int> waiting;
+        for (auto& e : queue_) {
+            const bool blocked = std::find(waiting.begin(), waiting.end(), e.id) != waiting.end();
+            if (blocked || !Apply(e)) {
+                later.push_back(e);
+                if (!blocked) waiting.push_back(e.id);
+            }
         }
+        queue_ = std::move(later);
     }
-    queue_ = std::move(later);
     backPressed_ = backQueued_;
     backQueued_ = false;
 }

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kMaxStencilRef = 255;
 
+// Whether two pictures' pixels can meet: rectangles that only share an edge cover no pixel twice.
+bool Cross(const Bounds2D& a, const Bounds2D& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 bool operator<(const SortKey& a, const SortKey& b) {
@@ -31,11 +36,19 @@ void DrawList::Clear() {
     openGroups_.clear();
 }
 
-Bounds2D DrawList::Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner) {
+Bounds2D DrawList::Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner,
+                       const Bounds2D* within) {
     if (firstQuad >= quads_.size()) return {};
     int scope = openGroups_.empty() ? -1 : openGroups_.back();
     auto count = static_cast<std::uint32_t>(quads_.size() - firstQuad);
     Bounds2D bounds = QuadsBounds(std::span(quads_).subspan(firstQuad, count));
+    if (within) {
+        if (!bounds.Overlaps(*within)) {
+            quads_.resize(firstQuad);
+            return {};
+        }
+        bounds = {glm::max(bounds.min, within->min), glm::min(bounds.max, within->max)};
+    }
     entries_.push_back({key, style, static_cast<std::uint32_t>(firstQuad), count, scope, owner, bounds});
     nodes_.push_back({key, scope, static_cast<int>(entries_.size()) - 1});
     return bounds;
@@ -112,22 +125,33 @@ void DrawList::PlanDrawOrder() {
     // How many runs back an entry looks for one of its style: enough for pictures that alternate between a few
     // atlases, few enough that a long frame stays cheap.
     constexpr int kLookBack = 24;
+    // A run whose bounds the entry crosses is looked at picture by picture, up to this many of them: the bounds of
+    // a run of cards cover the gaps between them too.
+    constexpr int kMostLookedAt = 64;
     const int n = static_cast<int>(sorted_.size());
     runs_.clear();
     runNext_.assign(sorted_.size(), -1);
+    auto meets = [this](const Run& run, const Bounds2D& b) {
+        if (!Cross(run.bounds, b)) return false;
+        int looked = 0;
+        for (int k = run.head; k >= 0; k = runNext_[k])
+            if (++looked > kMostLookedAt || Cross(sorted_[k].bounds, b)) return true;
+        return false;
+    };
     for (int i = 0; i < n; ++i) {
         const Entry& e = sorted_[i];
         const bool joinable = e.style.mask == MaskInteraction::None;
         int join = -1;
         if (joinable) {
             const int last = static_cast<int>(runs_.size()) - 1;
+            // The earliest run it may join, so that the later runs stay free for the pictures that come after it:
+            // the cards of a list then share their runs however their own pictures lie on one another.
             for (int r = last; r >= 0 && last - r < kLookBack; --r) {
                 const Run& run = runs_[r];
-                if (run.joinable && run.style.texture == e.style.texture && run.style.material == e.style.material) {
+                if (run.joinable && run.style.texture == e.style.texture && run.style.material == e.style.material &&
+                    run.style.clip == e.style.clip)
                     join = r;
-                    break;
-                }
-                if (run.bounds.Overlaps(e.bounds)) break;
+                if (meets(run, e.bounds)) break;
             }
         }
         if (join < 0) {

@@ -7,7 +7,8 @@
 // sorted as one unit by its own key among its siblings, and its members are sorted inside it.
 //
 // Drawing keeps that order wherever pictures overlap; an entry that overlaps none of the entries between it and an
-// earlier one of the same texture and material is drawn with that one, so that a frame takes few draw calls.
+// earlier one of the same texture, material and clip is drawn with the earliest such one, so that a frame takes few
+// draw calls. Pictures that only share an edge do not overlap.
 //
 // Sprite masks belong to the scope of the innermost open group (or to the top when none is open) and act on the
 // entries of that same scope that ask for a mask interaction.
@@ -37,6 +38,9 @@ struct DrawStyle {
     const Texture* texture = nullptr;  // none: plain white
     Material material = Material::Normal;
     MaskInteraction mask = MaskInteraction::None;
+    // The caller's clip rectangle, -1 for none. Entries of different clips never share a draw; Render itself does
+    // not clip, so a caller that clips draws DrawOrder() with its own rectangles.
+    int clip = -1;
 };
 
 class DrawList {
@@ -57,8 +61,10 @@ public:
     std::vector<Quad>& Quads() { return quads_; }
     const std::vector<Quad>& Quads() const { return quads_; }
 
-    // Returns the entry's bounds; an entry without quads is not added.
-    Bounds2D Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner = -1);
+    // Returns the entry's bounds; an entry without quads is not added. With `within`, the bounds are cut to it, and
+    // an entry wholly outside it is dropped with its quads (a clipped picture that cannot show).
+    Bounds2D Add(const SortKey& key, const DrawStyle& style, size_t firstQuad, int owner = -1,
+                 const Bounds2D* within = nullptr);
     // A mask shape: where its picture's alpha exceeds the cut-off, entries of its scope count as inside.
     void AddMask(const Texture* texture, float alphaCutoff, size_t firstQuad);
 

@@ -33,13 +33,17 @@ std::optional<Image> LoadPng(const std::filesystem::path& path) {
         spdlog::error("Cannot read the picture {}: {}", path.string(), IMG_GetError());
         return std::nullopt;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        spdlog::error("Cannot convert the picture {}: {}", path.string(), SDL_GetError());
-        return std::nullopt;
+    // A page of an atlas is large: convert only what is not RGBA already, and keep no more copies than needed.
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded) {
+            spdlog::error("Cannot convert the picture {}: {}", path.string(), SDL_GetError());
+            return std::nullopt;
+        }
     }
+    SDL_Surface* rgba = loaded.get();
     Image image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba.get());
+    SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         std::uint8_t* dst = image.Row(y);
@@ -51,7 +55,7 @@ std::optional<Image> LoadPng(const std::filesystem::path& path) {
             dst[x * 4 + 3] = a;
         }
     }
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     image.version = 1;
     return image;
 }

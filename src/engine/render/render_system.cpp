@@ -119,10 +119,12 @@ void RenderSystem::Walk(Object& object) {
 }
 
 void RenderSystem::UpdateVisibility() {
-    std::vector<Bounds2D> views;
+    std::vector<Bounds2D>& views = views_;
+    views.clear();
     for (const auto& h : cameras_)
         if (const Camera* cam = h.Get(); cam && cam->ActiveAndEnabled()) views.push_back(cam->ViewBounds());
-    std::vector<Handle<Renderer>> now;
+    std::vector<Handle<Renderer>>& now = seen_;
+    now.clear();
     for (const DrawList::Entry& e : list_.Added()) {
         Renderer* r = owners_[static_cast<size_t>(e.owner)];
         if (r->seenThisFrame_) continue;
@@ -144,8 +146,8 @@ void RenderSystem::UpdateVisibility() {
                 Tell(*r, true);
             }
         }
-    visible_ = std::move(now);
-    owners_.clear();  // the gathered entries keep their tags, but the renderers may go before the next frame
+    visible_.swap(now);  // both keep their room, so a frame allocates nothing
+    owners_.clear();     // the gathered entries keep their tags, but the renderers may go before the next frame
 }
 
 void RenderSystem::Render() {

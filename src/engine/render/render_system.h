@@ -75,6 +75,8 @@ private:
     DrawList list_;
     std::vector<Renderer*> owners_;  // by entry owner, this frame only
     std::vector<Handle<Renderer>> visible_;
+    std::vector<Handle<Renderer>> seen_;  // scratch for UpdateVisibility
+    std::vector<Bounds2D> views_;         // scratch for UpdateVisibility
     std::vector<Handle<Camera>> cameras_;
     std::vector<Handle<Renderer>> effects_;
     std::vector<Pass> passes_;

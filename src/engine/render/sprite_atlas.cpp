@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,13 @@ SpriteAtlas::SpriteAtlas(std::string name, std::string set, float scale)
     : name_(std::move(name)), set_(std::move(set)), scale_(scale) {}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json) {
-    return Load(json, [](const std::filesystem::path& png) { return Texture::Load(png); });
+    return Load(json, [](const std::filesystem::path& png) {
+        auto page = Texture::Load(png);
+        // With a drawing context at hand the page goes to the GPU at once and its decoded pixels are let go, so
+        // the pages of a start are not all held twice until the first frame draws them.
+        if (page && SDL_GL_GetCurrentContext() != nullptr) page->Prepare();
+        return page;
+    });
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& path, const PageLoader& loadPage) {

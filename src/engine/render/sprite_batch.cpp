@@ -14,6 +14,8 @@
 namespace engine {
 namespace {
 
+SpriteBatch::DriverClock driverClock = nullptr;
+
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -68,6 +70,26 @@ constexpr std::size_t kVerticesPerQuad = 4;
 constexpr std::size_t kIndicesPerQuad = 6;
 
 }  // namespace
+
+class SpriteBatch::DriverTime {
+public:
+    explicit DriverTime(SpriteBatch& batch) : batch_(batch) {
+        if (driverClock && batch_.timing_++ == 0) start_ = driverClock();
+    }
+    ~DriverTime() {
+        if (driverClock && --batch_.timing_ == 0) batch_.stats_.driverSeconds += driverClock() - start_;
+    }
+    DriverTime(const DriverTime&) = delete;
+    DriverTime& operator=(const DriverTime&) = delete;
+
+private:
+    SpriteBatch& batch_;
+    double start_ = 0.0;
+};
+
+void SpriteBatch::SetDriverClock(DriverClock clock) {
+    driverClock = clock;
+}
 
 SpriteBatch::SpriteBatch()
     : normal_(std::make_unique<ShaderProgram>(kVertexShader, kNormalShader)),
@@ -130,6 +152,7 @@ void SpriteBatch::Begin(glm::ivec2 targetSize, const glm::mat4& projection) {
     target_ = glm::max(targetSize, glm::ivec2(1));
     projection_ = projection;
     stats_ = {};
+    DriverTime driver(*this);
     vertices_.clear();
     pending_ = {};
     clips_.clear();
@@ -153,6 +176,7 @@ void SpriteBatch::SetProjection(const glm::mat4& projection) {
 }
 
 void SpriteBatch::Clear(glm::vec4 color) {
+    DriverTime driver(*this);
     Flush();
     float a = std::clamp(color.a, 0.0f, 1.0f);
     glDisable(GL_SCISSOR_TEST);
@@ -164,6 +188,11 @@ void SpriteBatch::Clear(glm::vec4 color) {
 }
 
 unsigned SpriteBatch::TextureName(const Texture* texture) {
+    if ((texture && !texture->Ready()) || !white_->Ready()) {
+        DriverTime driver(*this);  // an upload
+        unsigned name = texture ? texture->Prepare() : 0;
+        return name != 0 ? name : white_->Prepare();
+    }
     unsigned name = texture ? texture->Prepare() : 0;
     return name != 0 ? name : white_->Prepare();
 }
@@ -195,6 +224,7 @@ void SpriteBatch::Append(std::span<const Quad> quads, const State& state) {
 }
 
 void SpriteBatch::Flush() {
+    DriverTime driver(*this);
     if (vertices_.empty()) return;
     const ShaderProgram& program = pending_.mask ? *mask_ : (pending_.material == Material::Grey ? *grey_ : *normal_);
     program.Use();
@@ -237,6 +267,7 @@ void SpriteBatch::PopClip() {
 }
 
 void SpriteBatch::ApplyClip() {
+    DriverTime driver(*this);
     if (clips_.empty()) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -268,6 +299,7 @@ void SpriteBatch::SetMaskTest(MaskTest test, int ref) {
 }
 
 void SpriteBatch::ClearMasks() {
+    DriverTime driver(*this);
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xff);
@@ -277,6 +309,7 @@ void SpriteBatch::ClearMasks() {
 }
 
 void SpriteBatch::ApplyStencil() {
+    DriverTime driver(*this);
     if (writingMask_) {
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xff);
@@ -302,6 +335,7 @@ void SpriteBatch::ApplyStencil() {
 }
 
 void SpriteBatch::End() {
+    DriverTime driver(*this);
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);

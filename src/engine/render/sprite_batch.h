@@ -35,6 +35,7 @@ struct PixelRect {
 struct BatchStats {
     int drawCalls = 0;
     std::size_t quads = 0;
+    double driverSeconds = 0.0;  // CPU time spent in GL calls, uploads included; 0 without a driver clock
 };
 
 class SpriteBatch {
@@ -81,6 +82,11 @@ public:
 
     const BatchStats& Stats() const { return stats_; }
 
+    // Times the batch's GL calls with this clock (seconds of the calling thread's CPU), so that a benchmark can tell
+    // the driver's work from the game's. None, the default, times nothing.
+    using DriverClock = double (*)();
+    static void SetDriverClock(DriverClock clock);
+
 private:
     struct State {
         unsigned texture = 0;
@@ -89,6 +95,8 @@ private:
         float cutoff = 0.0f;
         friend bool operator==(const State&, const State&) = default;
     };
+    // Adds the time from its making to its end to the stats, unless an outer one is timing already.
+    class DriverTime;
     void Append(std::span<const Quad> quads, const State& state);
     void ApplyClip();
     void ApplyStencil();
@@ -111,6 +119,7 @@ private:
     bool writingMask_ = false;
     int writeRef_ = 0;
     BatchStats stats_;
+    int timing_ = 0;  // DriverTime nesting
 };
 
 }  // namespace engine

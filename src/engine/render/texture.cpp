@@ -67,14 +67,19 @@ std::shared_ptr<Texture> Texture::Adopt(unsigned glName, int width, int height) 
 }
 
 unsigned Texture::Prepare() const {
+    if (Ready()) return name_;
     if (pending_) {
         Upload(*pending_);
         pending_.reset();
-    } else if (followed_ && (name_ == 0 || followed_->version != uploadedVersion_)) {
+    } else {
         Upload(*followed_);
         uploadedVersion_ = followed_->version;
     }
     return name_;
+}
+
+bool Texture::Ready() const {
+    return !pending_ && !(followed_ && (name_ == 0 || followed_->version != uploadedVersion_));
 }
 
 void Texture::Upload(const Image& image) const {

@@ -40,6 +40,8 @@ public:
 
     // Sends the pixels to the GPU when needed and returns the GL name. For the batch and render targets.
     unsigned Prepare() const;
+    // Whether Prepare has nothing to send.
+    bool Ready() const;
 
 private:
     friend class RenderTarget;

@@ -18,8 +18,8 @@
 namespace engine {
 
 UiRenderSystem::UiRenderSystem(World& world) : System(world) {
-    pass_ = world.GetSystem<RenderSystem>().AddScreenPass(
-        kScreenPassOrder, [this](SpriteBatch& batch, glm::ivec2 target) { Draw(batch, target); });
+    pass_ = world.GetSystem<RenderSystem>().AddScreenPass(kScreenPassOrder,
+                                                          [this](SpriteBatch& batch, glm::ivec2) { Draw(batch); });
 }
 
 const Texture* UiRenderSystem::GlyphPage(int page) {
@@ -55,9 +55,15 @@ void ToScreen(std::vector<Quad>& quads, size_t from, const ScreenProjection* cam
         for (auto& v : quads[i].v) v.position = camera->WorldToScreen({v.position, 0.0f});
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 }  // namespace
 
-void UiRenderSystem::Draw(SpriteBatch& batch, glm::ivec2 target) {
+void UiRenderSystem::Draw(SpriteBatch& batch) {
     drawn_ = 0;
     auto& events = world().GetSystem<EventSystem>();
     std::vector<Canvas*>& roots = roots_;
@@ -74,17 +80,54 @@ void UiRenderSystem::Draw(SpriteBatch& batch, glm::ivec2 target) {
         return a->sortingOrder < b->sortingOrder;
     });
     (void)events;
-    for (Canvas* c : roots) DrawCanvas(batch, *c, target);
+    list_.Clear();
+    clips_.clear();
+    clip_ = -1;
+    for (Canvas* c : roots) GatherCanvas(*c);
+    list_.Sort();
+    DrawGathered(batch);
 }
 
-void UiRenderSystem::DrawCanvas(SpriteBatch& batch, Canvas& canvas, glm::ivec2 target) {
+void UiRenderSystem::DrawGathered(SpriteBatch& batch) {
+    const std::vector<Quad>& quads = list_.Quads();
+    int clip = -1;
+    for (const int index : list_.DrawOrder()) {
+        const DrawList::Entry& e = list_.Entries()[static_cast<size_t>(index)];
+        if (e.style.clip != clip) {
+            if (clip >= 0) batch.PopClip();
+            if (e.style.clip >= 0) batch.PushClip(clips_[static_cast<size_t>(e.style.clip)]);
+            clip = e.style.clip;
+        }
+        batch.Draw(std::span(quads).subspan(e.firstQuad, e.quadCount), e.style.texture, e.style.material);
+    }
+    if (clip >= 0) batch.PopClip();
+}
+
+void UiRenderSystem::AddGathered(size_t first, const Texture* texture, Material material, bool inWorld,
+                                 const ScreenProjection* camera) {
+    if (first >= list_.Quads().size()) return;
+    if (inWorld) ToScreen(list_.Quads(), first, camera);
+    DrawStyle style;
+    style.texture = texture;
+    style.material = material;
+    style.clip = clip_;
+    if (clip_ < 0) {
+        list_.Add({}, style, first);
+        return;
+    }
+    const PixelRect& r = clips_[static_cast<size_t>(clip_)];
+    const Bounds2D within{{static_cast<float>(r.x), static_cast<float>(r.y)},
+                          {static_cast<float>(r.x + r.width), static_cast<float>(r.y + r.height)}};
+    list_.Add({}, style, first, -1, &within);
+}
+
+void UiRenderSystem::GatherCanvas(Canvas& canvas) {
     const ScreenProjection* camera = world().GetSystem<EventSystem>().WorldCamera();
     if (canvas.mode == CanvasMode::World && !camera) return;
-    DrawObject(batch, canvas.object(), canvas, camera, target);
+    GatherObject(canvas.object(), canvas, camera);
 }
 
-void UiRenderSystem::DrawObject(SpriteBatch& batch, Object& o, const Canvas& canvas, const ScreenProjection* camera,
-                                glm::ivec2 target) {
+void UiRenderSystem::GatherObject(Object& o, const Canvas& canvas, const ScreenProjection* camera) {
     if (!o.ActiveInHierarchy()) return;
     if (auto* nested = o.Get<Canvas>(); nested && nested != &canvas && nested->overrideSorting) return;
     const bool inWorld = canvas.mode == CanvasMode::World;
@@ -92,12 +135,13 @@ void UiRenderSystem::DrawObject(SpriteBatch& batch, Object& o, const Canvas& can
         auto* g = dynamic_cast<Graphic*>(c.get());
         if (!g || !g->ActiveAndEnabled()) continue;
         if (g->EffectiveColor().a <= 0.0f) continue;
-        quads_.clear();
+        std::vector<Quad>& quads = list_.Quads();
+        const size_t first = quads.size();
         if (auto* image = dynamic_cast<UiImage*>(g)) {
-            const Sprite* s = image->Build(world().GetSystem<RenderSystem>().Atlases(), quads_);
-            if (quads_.empty()) continue;
-            if (inWorld) ToScreen(quads_, 0, camera);
-            batch.Draw(quads_, s ? s->page.get() : nullptr, image->grey ? Material::Grey : Material::Normal);
+            const Sprite* s = image->Build(world().GetSystem<RenderSystem>().Atlases(), quads);
+            if (quads.size() == first) continue;
+            AddGathered(first, s ? s->page.get() : nullptr, image->grey ? Material::Grey : Material::Normal, inWorld,
+                        camera);
             ++drawn_;
         } else if (auto* label = dynamic_cast<Label*>(g)) {
             // Glyphs are drawn at the size they take on the screen.
@@ -114,11 +158,11 @@ void UiRenderSystem::DrawObject(SpriteBatch& batch, Object& o, const Canvas& can
             const glm::mat4& m = o.transform().WorldMatrix();
             const float alpha = label->EffectiveColor().a / std::max(label->style.color.a, 1e-4f);
             int page = -1;
+            size_t from = first;
             for (const GlyphQuad& q : layout.quads) {
-                if (q.page != page && !quads_.empty()) {
-                    if (inWorld) ToScreen(quads_, 0, camera);
-                    batch.Draw(quads_, GlyphPage(page));
-                    quads_.clear();
+                if (q.page != page && quads.size() > from) {
+                    AddGathered(from, GlyphPage(page), Material::Normal, inWorld, camera);
+                    from = quads.size();
                 }
                 page = q.page;
                 // Layout units run right and down from the box's top-left corner.
@@ -133,20 +177,22 @@ void UiRenderSystem::DrawObject(SpriteBatch& batch, Object& o, const Canvas& can
                 quad.v[1] = {at(x1, y0), {q.uv.x + q.uv.width, q.uv.y + q.uv.height}, packed};
                 quad.v[2] = {at(x1, y1), {q.uv.x + q.uv.width, q.uv.y}, packed};
                 quad.v[3] = {at(x0, y1), {q.uv.x, q.uv.y}, packed};
-                quads_.push_back(quad);
+                quads.push_back(quad);
             }
-            if (!quads_.empty()) {
-                if (inWorld) ToScreen(quads_, 0, camera);
-                batch.Draw(quads_, GlyphPage(page));
-            }
+            AddGathered(from, GlyphPage(page), Material::Normal, inWorld, camera);
             ++drawn_;
         }
     }
     const auto* mask = o.Get<RectMask2D>();
     const bool clips = mask && mask->Enabled();
-    if (clips) batch.PushClip(ScreenRect(o, canvas, camera));
-    for (size_t i = 0; i < o.ChildCount(); ++i) DrawObject(batch, o.Child(i), canvas, camera, target);
-    if (clips) batch.PopClip();
+    const int outer = clip_;
+    if (clips) {
+        const PixelRect rect = ScreenRect(o, canvas, camera);
+        clips_.push_back(outer >= 0 ? Intersect(rect, clips_[static_cast<size_t>(outer)]) : rect);
+        clip_ = static_cast<int>(clips_.size()) - 1;
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) GatherObject(o.Child(i), canvas, camera);
+    clip_ = outer;
 }
 
 }  // namespace engine

@@ -111,6 +111,7 @@ struct Placed {
     float x;
     Material material = Material::Normal;
     MaskInteraction mask = MaskInteraction::None;
+    int clip = -1;
 };
 
 std::string RunOrder(const std::vector<Placed>& pictures) {
@@ -121,7 +122,7 @@ std::string RunOrder(const std::vector<Placed>& pictures) {
         const Placed& p = pictures[i];
         size_t first = list.Quads().size();
         list.Quads().push_back(MakeQuad({}, {{p.x, 0.0f}, {p.x + 1.0f, 1.0f}}, {}));
-        list.Add(K(0, static_cast<int>(i)), {kPages[p.page], p.material, p.mask}, first);
+        list.Add(K(0, static_cast<int>(i)), {kPages[p.page], p.material, p.mask, p.clip}, first);
     }
     list.Sort();
     std::string order;
@@ -148,8 +149,34 @@ TEST(DrawListSorting, PicturesThatOverlapNothingBetweenJoinTheirTexturesRun) {
         {"a run after one it overlaps may take it", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4}, {'d', 2, 4.5f}}, "acbd"},
         {"what it overlaps bars the way back", {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4}, {'e', 1, 2.5f}}, "acbe"},
         {"each picture exactly once", {{'a', 0, 0}, {'b', 0, 0}, {'c', 0, 0}}, "abc"},
+        {"pictures that only touch are no bar", {{'a', 1, 0}, {'b', 2, 1}, {'c', 1, 2}}, "acb"},
+        {"the gap between a run's pictures is no bar",
+         {{'z', 0, 10}, {'a', 1, 0}, {'b', 2, 0.5f}, {'c', 1, 4}, {'d', 0, 2}},
+         "zdacb"},
+        {"a clip is a style of its own",
+         {{'a', 1, 0}, {'b', 2, 2}, {'c', 1, 4, Material::Normal, MaskInteraction::None, 0}, {'d', 1, 6}},
+         "adbc"},
     };
     for (const Case& c : cases) EXPECT_EQ(RunOrder(c.pictures), c.expected) << c.what;
+}
+
+// A clipped picture keeps only the part inside its clip, and one wholly outside is not drawn at all.
+TEST(DrawListSorting, PicturesAreCutToTheirClip) {
+    DrawList list;
+    const Bounds2D clip{{0.0f, 0.0f}, {2.0f, 2.0f}};
+    auto add = [&](float x) {
+        size_t first = list.Quads().size();
+        list.Quads().push_back(MakeQuad({}, {{x, 0.0f}, {x + 1.5f, 1.0f}}, {}));
+        return list.Add(K(0), {}, first, -1, &clip);
+    };
+    const Bounds2D cut = add(1.0f);
+    EXPECT_EQ(cut.min, glm::vec2(1.0f, 0.0f));
+    EXPECT_EQ(cut.max, glm::vec2(2.0f, 1.0f));
+    add(5.0f);
+    EXPECT_EQ(list.Quads().size(), 1u) << "the quads of a picture outside its clip are dropped";
+    list.Sort();
+    ASSERT_EQ(list.Entries().size(), 1u);
+    EXPECT_EQ(list.Entries()[0].bounds.max, glm::vec2(2.0f, 1.0f));
 }
 
 }  // namespace

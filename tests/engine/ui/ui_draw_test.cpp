@@ -125,3 +125,66 @@ TEST(UiDrawing, PanelButtonsFillsAndLabelsInFourScripts) {
     EXPECT_NEAR(greyed.r, greyed.g, 12) << "the grey look";
     EXPECT_EQ(w.GetSystem<UiRenderSystem>().DrawnGraphics(), 15);
 }
+
+// Cards in a row, each a panel with an item and a caption on it, in the open and inside a clip: each kind of picture
+// takes one draw of its clip however many cards there are, every picture still shows over its own panel, and what
+// the clip cuts away is not drawn.
+TEST(UiDrawing, CardsOfPanelIconAndCaptionTakeADrawForEachKind) {
+    std::string why;
+    if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << why;
+    SimRun run;
+    World& w = run.world;
+    w.SetHost({nullptr, nullptr, nullptr, nullptr, nullptr, {}, Assets(), 0});
+    for (const char* tag : {"ui", "items"}) {
+        auto atlas = SpriteAtlas::Load(Assets() / "SpriteAtlas/2x" / (std::string(tag) + ".json"));
+        ASSERT_TRUE(atlas) << "built assets are needed";
+        w.GetSystem<RenderSystem>().Atlases().Register(atlas);
+    }
+    w.GetSystem<UiRenderSystem>();
+    w.input().SetScreenSize({1140, 640});
+    Object& root = w.CreateObject("Canvas");
+    root.Add<Canvas>();
+    const glm::vec4 red(0.9f, 0.05f, 0.05f, 1);
+    auto card = [&](Object& parent, float x, float y) {
+        auto& panel = Picture(w, parent, "ui/panel", {x, y}, {120, 150}, ImageType::Sliced);
+        panel.color = {0.1f, 0.1f, 0.9f, 1};
+        Picture(w, parent, "items/basic/cotton_3", {x, y + 20}, {80, 80});
+        Text(w, parent, "Cotton", {x, y - 50}, {110, 36}, "sentence", 26, red);
+    };
+    for (int i = 0; i < 7; ++i) card(root, -480.0f + 160.0f * static_cast<float>(i), 150.0f);
+    Object& view = Rect(w, root, "view", {-160, -150}, {600, 200});
+    view.Add<RectMask2D>();
+    for (int i = 0; i < 4; ++i) card(view, -160.0f + 160.0f * static_cast<float>(i), 0.0f);  // the last one is cut
+    run.Frames(2);
+
+    RenderTarget target({1140, 640});
+    ASSERT_TRUE(target.Valid());
+    auto& render = w.GetSystem<RenderSystem>();
+    render.SetTarget(&target);
+    w.SetDrawing(true);
+    run.Frames(1);
+    w.SetDrawing(false);
+    render.SetTarget(nullptr);
+    RenderTarget::BindScreen();
+    const engine::Image frame = target.Read();
+    EXPECT_LE(render.FrameStats().drawCalls, 6) << "three kinds of picture, in the open and in the clip";
+
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = frame.Row(frame.height - 1 - y) + x * 4;
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    auto captionShows = [&](int cx, int cy) {  // some red of the caption over the blue panel
+        for (int y = cy - 12; y <= cy + 12; ++y)
+            for (int x = cx - 40; x <= cx + 40; ++x)
+                if (const glm::ivec3 c = at(x, y); c.r > 150 && c.b < 100) return true;
+        return false;
+    };
+    for (const auto& [x, y] : {std::pair{90, 420}, std::pair{1050, 420}, std::pair{250, 120}}) {
+        EXPECT_TRUE(captionShows(x, y + 0)) << "the caption over the panel at " << x;
+        const glm::ivec3 icon = at(x, y + 70);
+        EXPECT_FALSE(icon.b > 150 && icon.r < 100) << "the icon over the panel at " << x;
+        EXPECT_GT(at(x - 35, y + 50).b, 150) << "the panel at " << x;
+    }
+    EXPECT_GT(at(690, 170).b, 150) << "the part of the last card inside the clip";
+    EXPECT_EQ(at(750, 170), glm::ivec3(0)) << "the part that the clip cuts away";
+}
