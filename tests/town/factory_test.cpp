@@ -543,27 +543,44 @@ public:
     std::shared_ptr<BuildingData> pen;
 };
 
+// Slot 1 is busy and slot 2 bought: the finger goes to the make button that shows. With the milk found and a
+// stuck player's hint on, a recipe lacking its wheat brings the need-wheat caption instead.
 TEST(Recipes, TheUseStepLeadsFromTheCowShedToThePensFirstRecipe) {
-    PenGuide run("pen-guide", 3);
-    run.Open();
-    TutorialState& state = TutorialState::Get();
-    EventMonitor::Instance()->TriggerEvent(events::CowShedUse);
-    run.H().Advance(1.5);
-    ASSERT_TRUE(state.Step(TutorialID::cowShedUse));
-    EXPECT_EQ(run.Tut().tapTarget.Get(), &run.Pen().transform());
-    const glm::vec3 aim = run.Cam().transform().Position();
-    const glm::vec3 pen = run.Pen().transform().Position();
-    EXPECT_NEAR(aim.x, pen.x, 0.05f);
-    EXPECT_NEAR(aim.y, pen.y + 1.66f, 0.05f);
-    EXPECT_NEAR(run.Cam().orthographicSize, 3.0f, 0.05f);
+    for (bool milk : {false, true}) {
+        SCOPED_TRACE(milk ? "lacking wheat" : "first recipe");
+        PenGuide run(milk ? "pen-guide-wheat" : "pen-guide", 3);
+        run.pen->factoryData->slotsUnlocked = 2;
+        if (milk) run.User().unlockedItems.insert(Factory::kMilk);
+        run.Open();
+        TutorialState& state = TutorialState::Get();
+        state.SetStep(TutorialID::stuckUser, milk);
+        EventMonitor::Instance()->TriggerEvent(events::CowShedUse);
+        run.H().Advance(1.5);
+        ASSERT_TRUE(state.Step(TutorialID::cowShedUse));
+        EXPECT_EQ(run.Tut().tapTarget.Get(), &run.Pen().transform());
+        const glm::vec3 aim = run.Cam().transform().Position();
+        const glm::vec3 pen = run.Pen().transform().Position();
+        EXPECT_NEAR(aim.x, pen.x, 0.05f);
+        EXPECT_NEAR(aim.y, pen.y + 1.66f, 0.05f);
+        EXPECT_NEAR(run.Cam().orthographicSize, 3.0f, 0.05f);
 
-    // The tap on the pen opens its popup, whose recipe button opens the modal; the finger moves to make.
-    FactoryModal& modal = run.OpenRecipes(run.Pen());
-    run.H().Advance(1.0);
-    engine::Object* make = run.SlotView(modal, 1).makeButton.Get();
-    ASSERT_NE(make, nullptr);
-    EXPECT_EQ(run.Tut().tapTarget.Get(), &make->transform());
-    EXPECT_TRUE(run.Tut().Tapping());
+        // The tap on the pen opens its popup, whose recipe button opens the modal; the finger moves to make.
+        FactoryModal& modal = run.OpenRecipes(run.Pen());
+        run.H().Advance(1.0);
+        engine::Object* make = run.SlotView(modal, 2).makeButton.Get();
+        ASSERT_TRUE(make && make->ActiveInHierarchy());
+        EXPECT_EQ(run.Tut().tapTarget.Get(), &make->transform());
+        EXPECT_TRUE(run.Tut().Tapping());
+        run.TapPart(*make);
+        if (!milk) {
+            ASSERT_TRUE(run.Slot(run.Pen(), 2).has_value()) << "the first recipe starts";
+            continue;
+        }
+        EXPECT_FALSE(run.Slot(run.Pen(), 2).has_value());
+        run.H().Advance(1.0);
+        EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kCaptionsModal)) << "NeedWheat";
+        EXPECT_TRUE(state.Step(TutorialID::closeCowShed));
+    }
 }
 
 TEST(Recipes, TheUseStepWaitsAtAnyLevelButThree) {
