@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board_templates.h"
+#include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
@@ -22,6 +23,7 @@
 #include "town/factory/factory_modal.h"
 #include "town/factory/factory_slot_prefab.h"
 #include "town_run.h"
+#include "ui/tutorial/tutorial.h"
 
 namespace {
 
@@ -511,6 +513,83 @@ TEST(Recipes, Pictures) {
     modal.OnClickClose();
     run.H().Advance(1.5);
     testing_support::WriteShot(run.H(), "factory-shots", "factory_ready");
+}
+
+}  // namespace
+
+namespace {
+
+// The sheep pen's guide after the cow shed: from a saved game holding both, at level 3 with the milk not yet found,
+// the camera and the finger go to the pen, and its recipe modal points at the make button. At level 4 nothing.
+class PenGuide : public FactoryRun {
+public:
+    static constexpr Cell kShedCell{12, 8, 0}, kPenCell{21, 16, 0};
+
+    PenGuide(const std::string& name, std::int32_t level) : FactoryRun(name) {
+        const auto& levels = UserMonitor::Instance()->levelConfig->levels;
+        User().xp = levels[static_cast<size_t>(level - 2)].maxXp;
+        User().activeTasks = {TaskID{2, 1, false}};
+        Place(kShedCell, 4, 10, -60.0, false)->factoryData.emplace();
+        pen = Place(kPenCell, Factory::kLockedSection, Factory::kLockedBuilding, -60.0, false);
+        pen->factoryData.emplace();
+        pen->factoryData->processingItems[1] = FactorySlot{"32-1", In(600.0)};
+    }
+    Tutorial& Tut() {
+        for (const auto& root : World().Roots())
+            if (Tutorial* t = root->GetInChildren<Tutorial>(true)) return *t;
+        throw std::runtime_error("no tutorial");
+    }
+    Factory& Pen() { return *dynamic_cast<Factory*>(pen->buildingItem.Get()); }
+    std::shared_ptr<BuildingData> pen;
+};
+
+// Slot 1 is busy and slot 2 bought: the finger goes to the make button that shows. With the milk found and a
+// stuck player's hint on, a recipe lacking its wheat brings the need-wheat caption instead.
+TEST(Recipes, TheUseStepLeadsFromTheCowShedToThePensFirstRecipe) {
+    for (bool milk : {false, true}) {
+        SCOPED_TRACE(milk ? "lacking wheat" : "first recipe");
+        PenGuide run(milk ? "pen-guide-wheat" : "pen-guide", 3);
+        run.pen->factoryData->slotsUnlocked = 2;
+        if (milk) run.User().unlockedItems.insert(Factory::kMilk);
+        run.Open();
+        TutorialState& state = TutorialState::Get();
+        state.SetStep(TutorialID::stuckUser, milk);
+        EventMonitor::Instance()->TriggerEvent(events::CowShedUse);
+        run.H().Advance(1.5);
+        ASSERT_TRUE(state.Step(TutorialID::cowShedUse));
+        EXPECT_EQ(run.Tut().tapTarget.Get(), &run.Pen().transform());
+        const glm::vec3 aim = run.Cam().transform().Position();
+        const glm::vec3 pen = run.Pen().transform().Position();
+        EXPECT_NEAR(aim.x, pen.x, 0.05f);
+        EXPECT_NEAR(aim.y, pen.y + 1.66f, 0.05f);
+        EXPECT_NEAR(run.Cam().orthographicSize, 3.0f, 0.05f);
+
+        // The tap on the pen opens its popup, whose recipe button opens the modal; the finger moves to make.
+        FactoryModal& modal = run.OpenRecipes(run.Pen());
+        run.H().Advance(1.0);
+        engine::Object* make = run.SlotView(modal, 2).makeButton.Get();
+        ASSERT_TRUE(make && make->ActiveInHierarchy());
+        EXPECT_EQ(run.Tut().tapTarget.Get(), &make->transform());
+        EXPECT_TRUE(run.Tut().Tapping());
+        run.TapPart(*make);
+        if (!milk) {
+            ASSERT_TRUE(run.Slot(run.Pen(), 2).has_value()) << "the first recipe starts";
+            continue;
+        }
+        EXPECT_FALSE(run.Slot(run.Pen(), 2).has_value());
+        run.H().Advance(1.0);
+        EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kCaptionsModal)) << "NeedWheat";
+        EXPECT_TRUE(state.Step(TutorialID::closeCowShed));
+    }
+}
+
+TEST(Recipes, TheUseStepWaitsAtAnyLevelButThree) {
+    PenGuide run("pen-guide-late", 4);
+    run.Open();
+    EventMonitor::Instance()->TriggerEvent(events::CowShedUse);
+    run.H().Advance(1.5);
+    EXPECT_FALSE(TutorialState::Get().Step(TutorialID::cowShedUse));
+    EXPECT_FALSE(run.Tut().Tapping());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <spdlog/spdlog.h>
 
 #include "board/building_item.h"
+#include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/prefs/zr_player_prefs.h"
@@ -377,6 +378,36 @@ TEST(Tutorial, EditModeTapsConfirmWhileAnInstallStepWaitsAndConfirmingEndsItAsTh
     EXPECT_FALSE(state.Step(TutorialID::houseInstall));
     EXPECT_TRUE(state.Step(TutorialID::bakeryInstall)) << "kept for its construction";
     EXPECT_FALSE(r.Tut().Tapping());
+}
+
+// A house bought during its step: the mask takes the touch on "Close", and the confirm button places it.
+TEST(Tutorial, TheEditMaskTakesTheCloseTouchAndLetsTheConfirmThrough) {
+    TutorialRun r{"edit-mask"};
+    r.User().activeTasks.clear();
+    r.Board().LoadPictures();
+    r.Open();
+    MergeBoardScene& scene = r.Scene();
+    TutorialState::Get().SetStep(TutorialID::houseInstall, true);
+    auto record = TileMonitor::Instance()->GetBuildingDataAndObject(false, Cell{3, 12, 0}, 1, 1, {});
+    record->buildingItem->StartEdit();
+    r.Seconds(1.0);
+    engine::Object& mask = *scene.editModeMask;
+    ASSERT_TRUE(mask.ActiveInHierarchy());
+    EXPECT_NEAR(mask.Get<TutorialMask>()->darkBg->Color().a, TutorialMask::kAlpha, 0.01f) << "faded in";
+    testing_support::WriteShot(r.H(), "tutorial-shots", "tutorial-edit-mask");
+
+    EXPECT_TRUE(r.TapControl(scene.editModeScreen.Get(), "Cancel"));
+    r.Seconds(0.3);
+    EXPECT_TRUE(scene.editModeScreen->ActiveSelf()) << "the mask took the touch";
+    EXPECT_TRUE(scene.editingBuilding.Get());
+
+    EXPECT_TRUE(r.TapControl(scene.editModeScreen.Get(), "Confirm"));
+    r.Seconds(0.3);
+    EXPECT_FALSE(scene.editModeScreen->ActiveSelf());
+    EXPECT_FALSE(mask.ActiveSelf());
+    EXPECT_FALSE(TutorialState::Get().Step(TutorialID::houseInstall));
+    EXPECT_FALSE(r.Tut().Tapping());
+    EXPECT_TRUE(record->buildingItem->exists) << "the house stands where it was put";
 }
 
 // What a confirmed level-up starts.

@@ -25,6 +25,7 @@
 #include "ui/info_bar/info_bar_templates.h"
 #include "ui/info_bar/info_tab.h"
 #include "ui/shop/shop_hud.h"
+#include "ui/tutorial/tutorial_mask.h"
 #include "ui/tutorial/tutorial_template.h"
 
 namespace {
@@ -207,12 +208,13 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     RewardFlightsTemplate(world, ui, hud);
 
     // The frame of a building's edit mode, with its confirm and cancel buttons.
+    // While an install step waits, the mask darkens the screen and the building under it, and takes every touch
+    // but the confirm button's, which lies above it.
     engine::Object& edit = theme::Fill(ui, "EditMode");
-    engine::Object& mask = theme::Fill(edit, "Mask");
-    mask.SetActive(false);
     theme::ThemedButton cancel =
         theme::Button(edit, "Cancel", theme::ButtonColor::Gold, {{140, 64}, {-90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(cancel.label, "close");
+    engine::Object& mask = TutorialMaskTemplate(edit, "Mask").object();
     theme::ThemedButton confirm =
         theme::Button(edit, "Confirm", theme::ButtonColor::Green, {{140, 64}, {90, kEditButtonsAt}, {0.5f, 0}});
     theme::Localise(confirm.label, "ok");

@@ -228,11 +228,16 @@ void FactoryModal::OpeningTutorialCheck() {
         const auto found = data.processingItems.find(k);
         if (found != data.processingItems.end() && found->second && found->second->processEndTime <= now) return;
     }
-    if (factorySlotsPrefabs.empty() || !factorySlotsPrefabs.front()) return;
-    if (engine::Object* make = factorySlotsPrefabs.front()->makeButton.Get()) {
+    // The finger goes to the first make button that shows: a busy or unbought slot hides its own, and a finger on
+    // a hidden button would point at nothing the player can tap.
+    for (const auto& handle : factorySlotsPrefabs) {
+        const FactorySlotPrefab* slot = handle.Get();
+        engine::Object* make = slot ? slot->makeButton.Get() : nullptr;
+        if (!make || !make->ActiveSelf() || !slot->object().ActiveSelf()) continue;
         EventDataTapPointer tap;
         tap.tapPosition = make->transform();
         tap.isUI = true;
         EventMonitor::Instance()->TriggerEvent(events::TapPointer, tap);
+        return;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/tutorial/tutorial_state.h"
+#include "ui/tutorial/tutorial_mask.h"
 
 namespace edit_mode_tutorials {
 
@@ -12,7 +13,10 @@ void CheckForTutorials(engine::Object* mask, engine::Object* confirmButton) {
     for (const char* id : {TutorialID::cowShedInstall, TutorialID::mechFactoryInstall, TutorialID::bakeryInstall,
                            TutorialID::cornFieldInstall, TutorialID::houseInstall, TutorialID::schoolInstall}) {
         if (!state.Step(id)) continue;
-        if (mask) mask->SetActive(true);
+        if (mask && !mask->ActiveSelf()) {
+            if (TutorialMask* veil = mask->Get<TutorialMask>()) veil->Activate();
+            mask->SetActive(true);
+        }
         if (!confirmButton) continue;
         EventDataTapPointer e;
         e.tapPosition = confirmButton->transform();

@@ -22,17 +22,6 @@ constexpr glm::vec2 kTrailDotSize{30.0f, 30.0f};
 constexpr int kTrailDots = 8;
 constexpr glm::vec4 kMaskColour{0.07f, 0.04f, 0.02f, 0.0f};  // faded in to TutorialMask::kAlpha
 
-TutorialMask& Mask(engine::Object& hud, std::string name) {
-    engine::Object& o = theme::Fill(hud, std::move(name));
-    auto& dark = o.Add<engine::UiImage>();
-    dark.color = kMaskColour;
-    dark.raycastTarget = true;  // the veil takes the touches beside the button it singles out
-    auto& mask = o.Add<TutorialMask>();
-    mask.darkBg = dark;
-    o.SetActive(false);
-    return mask;
-}
-
 void SetUpTrail(engine::ParticleSystem& trail) {
     trail.sprite = "fx/sparkle";
     trail.sortingLayer = kFingerLayer;
@@ -53,6 +42,17 @@ void SetUpTrail(engine::ParticleSystem& trail) {
 
 }  // namespace
 
+TutorialMask& TutorialMaskTemplate(engine::Object& parent, std::string name) {
+    engine::Object& o = theme::Fill(parent, std::move(name));
+    auto& dark = o.Add<engine::UiImage>();
+    dark.color = kMaskColour;
+    dark.raycastTarget = true;  // the veil takes the touches beside the control it singles out
+    auto& mask = o.Add<TutorialMask>();
+    mask.darkBg = dark;
+    o.SetActive(false);
+    return mask;
+}
+
 Tutorial& TutorialTemplate(engine::World& world, engine::Object& sceneRoot, engine::Object& hud,
                            const TutorialParts& parts) {
     engine::Object& root = world.CreateObject("Tutorial", &sceneRoot);
@@ -69,8 +69,8 @@ Tutorial& TutorialTemplate(engine::World& world, engine::Object& sceneRoot, engi
     SetUpTrail(trailFx);
 
     // The masks lie over the HUD; what is lifted onto the top layer shows above them.
-    TutorialMask& storeMask = Mask(hud, "StoreButtonMask");
-    TutorialMask& truckMask = Mask(hud, "TruckButtonMask");
+    TutorialMask& storeMask = TutorialMaskTemplate(hud, "StoreButtonMask");
+    TutorialMask& truckMask = TutorialMaskTemplate(hud, "TruckButtonMask");
     engine::Object& top = theme::Fill(hud, "TutorialTop");
 
     // The screen finger has a canvas of its own above the dialogs, and takes no touches.

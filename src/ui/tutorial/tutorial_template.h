@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial's objects in the board scene: the two fingers with their trails, the masks behind the HUD buttons
 // they single out, and the layer above the masks.
+#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -8,6 +9,7 @@
 #include "engine/core/world.h"
 
 class Tutorial;
+class TutorialMask;
 
 struct TutorialParts {
     engine::Handle<engine::Object> storeButton;
@@ -18,3 +20,6 @@ struct TutorialParts {
 // `sceneRoot` carries the controller and the world finger; the masks go on top of `hud`, the scene's interface.
 Tutorial& TutorialTemplate(engine::World& world, engine::Object& sceneRoot, engine::Object& hud,
                            const TutorialParts& parts);
+
+// A hidden veil filling `parent`, taking the touches that fall on it: what is to stand out goes above it.
+TutorialMask& TutorialMaskTemplate(engine::Object& parent, std::string name);
