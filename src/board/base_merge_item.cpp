@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <spdlog/spdlog.h>
 #include <glm/geometric.hpp>
 
 #include "board/item_manager.h"
@@ -55,7 +56,10 @@ void BaseMergeItem::OnDisable() {
     TouchMonitor::Shared& flags = TouchMonitor::State();
     // A touch cut off with the object (a scene load, its removal) leaves no flag behind.
     if (isDragging) flags.draggingItem = false;
-    if (touchEnabled) flags.isTouchPresent = false;
+    if (touchEnabled) {
+        spdlog::debug("* * * {} went while it held the touch", itemData ? itemData->itemID : object().Name());
+        flags.isTouchPresent = false;
+    }
     touchEnabled = false;
     isDragging = false;
     mergeableSequence.Kill();

@@ -42,11 +42,12 @@ glm::vec3 TouchMonitor::ClampCamForGivenPosAndZoom(glm::vec3 position, float zoo
     const Shared& s = State();
     engine::Camera* cam = Cam();
     const float aspect = cam ? cam->Aspect() : 1.0f;
-    const float halfWidth = zoom * aspect;
+    const float halfHeight = zoom * (cam ? cam->Stretch() : 1.0f);  // a narrow screen shows more than the zoom says
+    const float halfWidth = halfHeight * aspect;
     // A view wider than the bounds keeps the bounds' middle rather than jumping between the two limits.
     auto clamp = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f; };
     position.x = clamp(position.x, s.panXmin + halfWidth, s.panXmax - halfWidth);
-    position.y = clamp(position.y, s.panYmin + zoom, s.panYmax - zoom);
+    position.y = clamp(position.y, s.panYmin + halfHeight, s.panYmax - halfHeight);
     return position;
 }
 

@@ -1,5 +1,6 @@
 #include "board/board_templates.h"
 #include "board/touch_monitor.h"
+#include "core/ui/scale_adjuster.h"
 #include "engine/render/camera.h"
 
 namespace {
@@ -16,6 +17,8 @@ engine::Object& BoardCameraTemplate(engine::World& world, const BoardMap& map) {
     auto& camera = root.Add<engine::Camera>();
     camera.backgroundColor = kGrass;
     camera.orthographicSize = map.cameraSize;
+    // A tablet sees the world as wide as the design's shape does, so the board and the customers beside it fit.
+    camera.narrowestAspect = ScaleAdjuster::kDesignAspect;
     root.transform().SetPosition({map.cameraStart.x, map.cameraStart.y, kCameraZ});
     auto& touch = root.Add<TouchMonitor>();
     touch.initialCamPosition = {map.cameraStart.x, map.cameraStart.y, kCameraZ};

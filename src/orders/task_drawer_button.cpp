@@ -127,8 +127,10 @@ void TaskDrawerButton::OnClickBulletinOpen() {
         tweens.MoveAnchoredX(panel, panel.Size().x - kDrawerTuck, taskDrawerOpenTime).SetEase(engine::Ease::OutBack);
     buttonSlide_ = tweens.MoveAnchored(transform(), openPos, taskDrawerOpenTime).SetEase(engine::Ease::OutBack);
     if (engine::Object* meter = xpHudRect.Get())
-        meterSlide_ =
-            tweens.MoveAnchoredX(meter->transform(), openPos.x, kXpMeterSlideSeconds).SetEase(engine::Ease::OutBack);
+        meterSlide_ = tweens
+                          .MoveAnchored(meter->transform(), meterAside.Beside(panel.Size().x - kDrawerTuck, openPos.x),
+                                        kXpMeterSlideSeconds)
+                          .SetEase(engine::Ease::OutBack);
 }
 
 void TaskDrawerButton::CloseBulletin() {
@@ -154,8 +156,8 @@ void TaskDrawerButton::CloseBulletin() {
     }
     buttonSlide_ = tweens.MoveAnchored(transform(), closePos, taskDrawerOpenTime).SetEase(engine::Ease::InBack);
     if (engine::Object* meter = xpHudRect.Get())
-        meterSlide_ =
-            tweens.MoveAnchoredX(meter->transform(), closePos.x, kXpMeterSlideSeconds).SetEase(engine::Ease::InBack);
+        meterSlide_ = tweens.MoveAnchored(meter->transform(), meterAside.Home(closePos.x), kXpMeterSlideSeconds)
+                          .SetEase(engine::Ease::InBack);
 }
 
 // The badge.

@@ -13,6 +13,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "orders/meter_aside.h"
 
 class TaskListDrawer;
 class UserData;
@@ -39,6 +40,7 @@ public:
     engine::Handle<engine::Label> taskCount;  // the badge's number; its object's parent is the badge
     engine::Handle<TaskListDrawer> taskListDrawer;
     engine::Handle<engine::Object> xpHudRect;  // the XP meter, moved with the button; none when the HUD has none
+    MeterAside meterAside;                     // where the meter stands clear of the HUD beside an open panel
     engine::Handle<engine::UiImage> buttonImage;
     glm::vec2 closePos{60.0f, 60.0f};  // the button's anchored position with the drawer closed
     glm::vec2 openPos{370.0f, 60.0f};  // and open

@@ -10,6 +10,9 @@ constexpr glm::vec2 kBarPosition{330.0f, -100.0f};  // from the panel's top left
 constexpr glm::vec2 kTrackSize{268.0f, 26.0f};
 constexpr glm::vec2 kIconSize{52.0f, 52.0f};
 constexpr glm::vec2 kGlowSize{125.0f, 50.0f};
+constexpr float kFigureJoin = 0.0f;  // x on the track where the population's number meets "/" and the capacity
+constexpr float kNumberWidth = 100.0f;
+constexpr float kCapacityWidth = 100.0f;
 
 }  // namespace
 
@@ -46,8 +49,13 @@ engine::Object& PopulationInfoTemplate(engine::World& world, engine::Object& pan
     engine::Object& icon = theme::Place(bar, "Icon", {kIconSize, {kIconSize.x * 0.5f, 0.0f}, {0.0f, 0.5f}});
     icon.Add<engine::UiImage>().sprite = "ui/icons/people";
 
-    engine::Label& count = theme::Text(track, "Population", theme::TextRole::Number, {{90, 26}, {-24, 0}});
-    engine::Label& cap = theme::Text(track, "Capacity", theme::TextRole::Number, {{80, 26}, {40, 0}});
+    // The population and "/" with the capacity read as one figure: the first ends where the second begins.
+    engine::Label& count = theme::Text(track, "Population", theme::TextRole::Number,
+                                       {{kNumberWidth, 26}, {kFigureJoin - kNumberWidth * 0.5f, 0}});
+    count.style.horizontal = engine::HorizontalAlign::Right;
+    engine::Label& cap = theme::Text(track, "Capacity", theme::TextRole::Number,
+                                     {{kCapacityWidth, 26}, {kFigureJoin + kCapacityWidth * 0.5f, 0}});
+    cap.style.horizontal = engine::HorizontalAlign::Left;
 
     auto& info = holder.Add<PopulationInfo>();
     info.popinfo = count;

@@ -4,7 +4,10 @@
 #include <glm/geometric.hpp>
 
 #include "board/idle_watcher.h"
+#include "board/producer_item.h"
 #include "core/events/events.h"
+#include "core/modals/info_context.h"
+#include "core/modals/modal_monitor.h"
 #include "support/board_run.h"
 
 namespace {
@@ -38,6 +41,38 @@ TEST(IdleWatcher, OnlyPairsBelowTheTopOfAChainCountAsAMerge) {
     EXPECT_FALSE(idle_watcher::AnyMergePossible());
     // Without an order nothing is needed, so no producer is picked.
     EXPECT_EQ(idle_watcher::FindNeededProducer(), nullptr);
+}
+
+// With nothing to merge, the producer that makes what the head order needs bounces at every second look while the
+// player stays idle; not while the tutorial's first batches lead, and neither it nor the stuck signal while a
+// blocking modal is open.
+TEST(IdleWatcher, TheNeededProducerBouncesEverySecondLookUnlessTheTutorialLeadsOrAModalBlocks) {
+    struct Case {
+        const char* name;
+        std::int32_t batch;
+        bool modal;
+        bool bounces;
+        bool stuck;
+    };
+    for (const Case c : {Case{"idle-bounce", 4, false, true, true}, Case{"idle-guided", 3, false, false, true},
+                         Case{"idle-modal", 4, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        BoardRun run(c.name);
+        run.Put(kA, "54-1");  // the toolbox, which gives the hardware of order (4, 3)
+        run.User().activeTasks = {TaskID{c.batch, 3}};
+        run.Open();
+        if (c.modal) ModalMonitor::Instance()->OpenInfoModal(InfoContext::None, "Title", "A message", "OK");
+        RaiseCount stuck(events::OnUserStuck);
+        auto* producer = dynamic_cast<BaseProducerSpawner*>(run.ItemAt(kA));
+        ASSERT_NE(producer, nullptr);
+        run.H().Advance(3.5);
+        EXPECT_EQ(producer->playerIdleSeq.IsActive(), c.bounces);
+        run.H().Advance(3.0);
+        EXPECT_FALSE(producer->playerIdleSeq.IsActive());
+        run.H().Advance(3.0);
+        EXPECT_EQ(producer->playerIdleSeq.IsActive(), c.bounces);
+        EXPECT_EQ(stuck.count > 0, c.stuck);
+    }
 }
 
 struct Flight {

@@ -4,16 +4,22 @@
 
 #include "engine/ui/event_system.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "board/item_manager.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
 #include "core/modals/info_context.h"
 #include "core/modals/modal_monitor.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "core/save/local_data_manager.h"
+#include "core/time/zr_time.h"
+#include "core/waitlist/waitlist_monitor.h"
 #include "engine/ui/event_system.h"
 #include "support/board_run.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -196,6 +202,67 @@ TEST(BoardScene, ANewGameClearsAPendingResetAndWritesItOut) {
     ZRPlayerPrefs::SetBool("game_reset", true);
     run.Open();
     EXPECT_FALSE(ZRPlayerPrefs::GetBool("game_reset", true));
+}
+
+TEST(BoardScene, TheFirstFactoryStandsAtItsPlaceFromTheFirstStartAndIsNotBuiltAgain) {
+    BoardRun run("first-factory");
+    run.World().LoadSceneNow(MergeBoardScene::kSceneName);  // no saved game: a new one
+    run.H().Frames(3);
+    const glm::ivec3 place = ConfigMonitor::Instance()->GetFixedPositionsConfig()->posByTypeBySec.at(4).at(5).front();
+    const auto factory = run.User().landData.at(Cell{place.x, place.y, 0});
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->sectionID, 4);
+    EXPECT_EQ(factory->buildingID, 5);
+    EXPECT_FALSE(factory->buildInProgress);
+    EXPECT_TRUE(factory->factoryData);
+
+    LocalDataManager::Instance()->WriteGamePlayData();
+    run.Restart();
+    run.OpenSaved();
+    EXPECT_EQ(ItemManager::Instance()->GetBuildingCount(4, 5), 1);
+    EXPECT_EQ(run.User().landData.at(Cell{place.x, place.y, 0})->buildingID, 5);
+}
+
+// With the truck repaired and nobody waiting, the first customer comes 10 s in after a long absence, after the
+// rest of the 25 s when the last one came lately, and after the whole 25 s when the clock stands before it; none
+// is queued with the truck locked or with a customer restored.
+TEST(BoardScene, TheNextCustomerIsQueuedByWhenTheLastOneCame) {
+    struct Case {
+        double secondsAgo;
+        bool truckUnlocked;
+        bool customerWaiting;
+        float wait;  // below 0: no customer is queued
+    };
+    for (const Case c : {Case{40.0, true, false, 10.0f}, Case{5.0, true, false, 20.0f}, Case{-30.0, true, false, 25.0f},
+                         Case{600.0, false, false, -1.0f}, Case{600.0, true, true, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.secondsAgo << " s ago, truck " << c.truckUnlocked << ", customer "
+                                        << c.customerWaiting);
+        BoardRun run("next-customer");
+        run.User().truckUnlocked = c.truckUnlocked;
+        if (c.customerWaiting) run.User().npcByWalkInPosition[0] = WalkInTaskPos{"Baker", TaskID{3, 2}};
+        run.User().lastAuxTasksSpawnTime =
+            ZRTime::GetServerTime() - std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(c.secondsAgo));
+        LogCapture log;
+        run.Open();
+        float queued = -1.0f;
+        for (const std::string& line : log.Lines()) {
+            const std::size_t at = line.find("Queued next customer for: ");
+            if (at != std::string::npos) queued = std::stof(line.substr(at + 26));
+        }
+        EXPECT_NEAR(queued, c.wait, 0.2f);
+        EXPECT_EQ(log.Contains("True : atleastOneCustomerPreset"), c.customerWaiting);
+    }
+}
+
+TEST(BoardScene, TheTestControlQueuesALevelUpModalForLater) {
+    BoardRun run("test-control");
+    run.Open();
+    WaitlistMonitor::Instance()->Resume();
+    Scene(run).Test(3);
+    run.H().Advance(4.0);
+    EXPECT_FALSE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kLevelUpModal));
+    run.H().Advance(4.0);
+    EXPECT_TRUE(ModalMonitor::Instance()->IsModalOpenByName(ModalMonitor::kLevelUpModal));
 }
 
 TEST(BoardScene, AFlightArcsOverTheStraightWayAndEndsOnItsMark) {

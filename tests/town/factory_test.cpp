@@ -13,6 +13,7 @@
 #include "core/modals/modal_monitor.h"
 #include "core/paths/paths.h"
 #include "core/templates/object_templates.h"
+#include "core/tutorial/tutorial_state.h"
 #include "engine/ui/canvas.h"
 #include "player/analytics/analytics_event_manager.h"
 #include "support/screen_shots.h"
@@ -202,6 +203,32 @@ TEST(Factory, AProductLeavesALockedOrDraggedItemOnItsCell) {
             occupant->mergeItem->isDragging = false;
         }
     }
+}
+
+// The first product's caption speaks of it: by the time the caption opens the camera has gone to where the
+// product landed, so that it is on the screen.
+TEST(Factory, TheFirstProductIsOnTheScreenWhenItsCaptionOpens) {
+    FactoryRun run("first-product");
+    run.Open();
+    Factory& f = run.Workshop();
+    // The step that points at the workshop has brought the camera to it, as for a new player.
+    EventDataMoveCam onWorkshop;
+    onWorkshop.to = f.transform().Position() + glm::vec3(2.0f, 2.0f, 0.0f);
+    onWorkshop.time = 0.3f;
+    onWorkshop.zoom = 3.0f;
+    EventMonitor::Instance()->TriggerEvent(events::MoveCam, onWorkshop);
+    run.H().Advance(0.5);
+    TutorialState::Get().SetStep(TutorialID::mechFactoryUse, true);
+    run.TapBuilding(f);
+    ASSERT_EQ(run.Count(kToolbox), 1);
+    run.H().Advance(0.5);
+    ASSERT_TRUE(ModalMonitor::Instance()->IsModalOpenByName("CaptionsModal"));
+    const glm::vec2 at = run.Screen(TileMonitor::Instance()->CellToWorld(*f.nearestTile));
+    const glm::vec2 screen{1140.0f, 640.0f};
+    EXPECT_GT(at.x, 0.1f * screen.x);
+    EXPECT_LT(at.x, 0.9f * screen.x);
+    EXPECT_GT(at.y, 0.1f * screen.y);
+    EXPECT_LT(at.y, 0.9f * screen.y);
 }
 
 // The sheep pen stands locked, its timer still, until the milk has been found (or the player is past level 2).

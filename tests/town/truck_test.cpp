@@ -71,13 +71,18 @@ TEST(DeliveryTruck, GoesFromLockedToUnlockedByTaps) {
     EXPECT_TRUE(Active(truck.bounchingArrow));
     EXPECT_FALSE(run.User().truckUnlocked);
 
-    // The last tap: the unlock show, and the truck's events once it has played.
+    // The last tap: the unlock show, and the truck's events once it has played. A second tap while the arrow
+    // fades plays no second show.
     RaiseCount unlocked(events::TruckUnlock);
+    RaiseCount buttonFreed(events::UnlockTruckButtonAfterTutorial);
     run.TapTruck();
-    run.H().Advance(0.5);
+    run.H().Advance(0.1);
+    run.TapTruck();
+    run.H().Advance(0.4);
     EXPECT_TRUE(run.User().truckUnlocked);
     run.H().Advance(11.0);
     EXPECT_EQ(unlocked.count, 1);
+    EXPECT_EQ(buttonFreed.count, 1);
     EXPECT_TRUE(Working(truck));
     EXPECT_FALSE(Active(truck.truckDisabled));
     EXPECT_FALSE(Active(truck.bounchingArrow));

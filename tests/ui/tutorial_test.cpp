@@ -500,7 +500,7 @@ public:
             return true;
         }
         Tutorial& t = r_.Tut();
-        if (!t.FingerShowing()) return TapABuiltBuilding() || TapTruckUnderItsArrow();
+        if (!t.FingerShowing()) return TapABuiltBuilding() || TapTruckUnderItsArrow() || TapANewProduct();
         r_.Seconds(0.6);  // the camera comes to rest where the finger shows, as a player's eye would
         if (!t.FingerShowing()) return false;
         if (t.Swiping() && t.swipeStart && t.swipeEnd) {
@@ -591,6 +591,7 @@ private:
         if (!tasks.empty())
             what +=
                 " (order " + std::to_string(tasks.front().batchID) + "," + std::to_string(tasks.front().taskID) + ")";
+        what += " at " + std::to_string(static_cast<int>(r_.H().Clock().Seconds())) + " s";
         spdlog::info("the player: {}", what);
         trace_.push_back(std::move(what));
     }
@@ -632,7 +633,28 @@ private:
             if (!b->buildCompleteNotif || !b->buildCompleteNotif->object().ActiveInHierarchy()) continue;
             const glm::vec2 at = r_.Board().Screen(b->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
             Note("tap the built " + b->object().Name());
+            r_.Seconds(1.0);
+            Shot("built");
             CheckTaken(at, b->transform());
+            r_.H().Tap(at);
+            r_.H().Frames(6);
+            return true;
+        }
+        return false;
+    }
+    // A new building shows the picture of its first product over its roof until it is tapped: a product the
+    // player has never had is the screen's call to a touch (a product already known is theirs to take or leave).
+    bool TapANewProduct() {
+        if (ModalMonitor::Instance()->IsBlockingModalOpen()) return false;
+        std::vector<Factory*> factories;
+        for (const auto& root : r_.Board().World().Roots()) root->GetAllInChildren(factories);
+        for (Factory* f : factories) {
+            const engine::Object* tip = f->completedItemTooltip.Get();
+            if (!tip || !tip->ActiveInHierarchy() || r_.User().unlockedItems.contains(f->Output())) continue;
+            const glm::vec2 at = r_.Board().Screen(f->transform().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+            Note("tap the first " + f->Output() + " over " + f->object().Name());
+            Shot("first-" + f->Output());
+            CheckTaken(at, f->transform());
             r_.H().Tap(at);
             r_.H().Frames(6);
             return true;
@@ -704,12 +726,14 @@ TEST(Tutorial, TheOpeningCanAlwaysBeFinishedWithARestartAfterEachAction) {
 }
 
 // A player past the first batch who has just reached `level`: the opening behind them, the buildings of the
-// earlier levels' steps standing, an order to work on, and the coins a player saves up by then.
-void ReachedLevel(TutorialRun& r, std::int32_t level) {
+// earlier levels' steps standing, an order to work on (or the `orders` given), and the coins a player saves up by
+// then.
+void ReachedLevel(TutorialRun& r, std::int32_t level, const std::vector<TaskID>& orders) {
     r.SetLevel(level);
     r.LaterOrders();
+    if (!orders.empty()) r.User().activeTasks = orders;
     PastTheTutorial(level - 1);
-    r.User().unlockedItems.erase("36-1");  // no milk made yet
+    if (level <= 3) r.User().unlockedItems.erase("36-1");  // no milk before the cow shed's level
     r.User().coins = 5000;
     r.User().gems = 200;
 }
@@ -726,9 +750,10 @@ bool Finished(std::int32_t section, std::int32_t building) {
 
 // A player who has just reached `level` does what the finger, the captions and the truck's arrow ask, by touches,
 // waiting out constructions and the repair as a player would, until `done`; then nothing of the tutorial stands.
-void PlayLeg(const std::string& name, std::int32_t level, const std::function<bool(TutorialRun&)>& done) {
+void PlayLeg(const std::string& name, std::int32_t level, const std::function<bool(TutorialRun&)>& done,
+             const std::vector<TaskID>& orders = {}) {
     TutorialRun r{"later-" + name};
-    ReachedLevel(r, level);
+    ReachedLevel(r, level, orders);
     Opening player(r);
     player.ShootEachFinger(name);
     if (std::getenv("VM_SHOTS")) r.Board().LoadPictures();
@@ -740,12 +765,17 @@ void PlayLeg(const std::string& name, std::int32_t level, const std::function<bo
     EXPECT_FALSE(r.Tut().storeButtonMask->object().ActiveSelf());
     EXPECT_FALSE(r.Tut().truckButtonMask->object().ActiveSelf());
     EXPECT_FALSE(TutorialState::Get().tutorialPlaying);
+    for (const char* step : {TutorialID::cowShedInstall, TutorialID::cowShedUse, TutorialID::houseInstall,
+                             TutorialID::schoolInstall, TutorialID::truckButton})
+        EXPECT_FALSE(TutorialState::Get().Step(step)) << step;
     EXPECT_EQ(player.Misses(), "");
 }
 
-// At level 3 the cow shed, bought from the store the finger opens, and placed.
-TEST(Tutorial, TheFingerLeadsThroughTheCowShedToItsPlacing) {
-    PlayLeg("cow-shed", 3, [](TutorialRun&) { return ItemManager::Instance()->GetBuildingCount(4, 10) > 0; });
+// At level 3, with the orders open when that level comes, the cow shed bought from the store the finger opens,
+// placed, built and installed, and its first milk pail taken.
+TEST(Tutorial, TheFingerLeadsThroughTheCowShedToItsFirstMilk) {
+    PlayLeg("cow-shed", 3, [](TutorialRun& r) { return Finished(4, 10) && r.User().unlockedItems.contains("36-1"); },
+            {TaskID{2, 4, false}, TaskID{2, 5, false}, TaskID{2, 6, false}});
 }
 
 // At level 4 the broken truck set to its repair; while it is repaired the first house bought, placed, built and

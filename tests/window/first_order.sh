@@ -66,6 +66,17 @@ wait_for() {
     return 1
 }
 
+# Waits up to SECONDS for the game's log of start NAME to hold TEXT.
+wait_for_log() {
+    local end=$((SECONDS + $3))
+    while [ "$SECONDS" -lt "$end" ]; do
+        grep -qF "$1" "$work/game-$2.log" 2>/dev/null && return 0
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for its log to say: $1"
+        sleep 0.2
+    done
+    return 1
+}
+
 start_game() {
     "$game" --data-dir "$data" --window 1140x640 >"$work/game-$1.log" 2>&1 &
     game_pid=$!
@@ -77,6 +88,13 @@ start_game() {
         sleep 0.2
     done
     [ -n "$window" ] || fail "no game window appeared"
+}
+
+# With VM_SHOTS set, the window is written there as NAME.png.
+shot() {
+    [ -n "${VM_SHOTS:-}" ] || return 0
+    mkdir -p "$VM_SHOTS"
+    import -window "$window" "$VM_SHOTS/window-$1.png" 2>/dev/null || true
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -140,6 +158,7 @@ echo "read the story's $pages pages"
 # The captions take a tap anywhere. Once the first ones are read, the camera shows the workshop, whose tap brings
 # the toolbox to the board.
 until_event factory_tap 60 2 click 360 400
+shot workshop-tapped
 echo "read the first captions and took the toolbox from the workshop"
 
 # The first order asks for one item; two of the level below come from the toolbox, by double taps, on cells that
@@ -153,31 +172,59 @@ save_by_a_trip_away() {
     "$manage_window" restore "$window"
     sleep 1
 }
-# The screen places of the cells that hold PART in the saved game, one "x y" a line.
+# The screen places of the cells that hold ITEM in the saved game, one "x y" a line, with the camera over the
+# board.
 cells_of() {
     saved_game | tr -d ' \n' | grep -o "\"ItemID\":\"$1\",\"Position\":{\"X\":[0-9]*,\"Y\":[0-9]*" |
         sed 's/.*"X":\([0-9]*\),"Y":\([0-9]*\)/\1 \2/' | while read -r x y; do
         echo "$((665 + 65 * (x - y))) $(((190 + 65 * (12 - x - y)) / 2))"
     done
 }
-# One step towards the merge, from what the saved game says now: another tool while there are fewer than two,
-# else a drag of one onto the other. Any tap or drag also reads on through captions.
-toward_the_merge() {
-    local tools
+board_items() { saved_game | tr -d ' \n' | grep -o '"ItemID":"[0-9]' | wc -l; }
+
+# The workshop's tap has brought the camera to the toolbox where it landed, and the caption about it opens; a
+# tap anywhere reads it on. The first order's guide then brings the camera back over the board, where the
+# toolbox stands on the cell that the saved game names.
+wait_for_log "opening captionModal with sceneName FirstProducer" first 30 || fail "no caption about the toolbox"
+sleep 1.5  # its portraits load and it slides in
+caption_lines=$(awk '/"SceneName"/ { on = /"FirstProducer"/ } on && /"Dialogue"/ { n++ } END { print n + 0 }' \
+    "$data_source/Configs/captions_config.json")
+for _ in $(seq $((2 * caption_lines + 2))); do
+    click 730 387  # an empty cell with the camera over the board
+    sleep 0.8
+done
+sleep 2
+shot toolbox-caption-read
+save_by_a_trip_away
+mapfile -t boxes < <(cells_of 54-1)
+[ "${#boxes[@]}" -ge 1 ] || fail "no toolbox on the board after the workshop's tap"
+echo "the toolbox stands at ${boxes[0]}"
+# Each double tap on the toolbox puts one item on the board, of its own roll; until two of PART stand there.
+mapfile -t tools < <(cells_of "$part")
+items=$(board_items)
+taps=0
+while [ "${#tools[@]}" -lt 2 ]; do
+    [ "$taps" -lt 8 ] || fail "eight double taps on the toolbox made no two $part"
+    # shellcheck disable=SC2086 # "x y"
+    double_click ${boxes[0]}
+    taps=$((taps + 1))
+    sleep 1
     save_by_a_trip_away
+    [ "$(board_items)" -gt "$items" ] || fail "a double tap on the toolbox at ${boxes[0]} put nothing on the board"
+    items=$(board_items)
     mapfile -t tools < <(cells_of "$part")
-    if [ "${#tools[@]}" -lt 2 ]; then
-        double_click 730 135
-        sleep 1
-    else
-        click 730 387  # an empty cell, under the captions while they show
-        sleep 0.5
-        # shellcheck disable=SC2086 # each holds "x y"
-        drag ${tools[0]} ${tools[1]}
-    fi
-}
-until_event first_merge 40 3 toward_the_merge
-echo "made two $part from the toolbox and merged them into $wanted"
+done
+shot two-tools
+echo "took two $part from the toolbox in $taps double taps"
+# The guide to the merge opens its caption: read through, then one drag of one tool onto the other.
+until_event merge_caption_close 20 2 click 730 387
+sleep 1
+from=$(($(lines) + 1))
+# shellcheck disable=SC2086 # each holds "x y"
+drag ${tools[0]} ${tools[1]}
+wait_for first_merge 0 "$from" 10 || fail "the drag from ${tools[0]} onto ${tools[1]} made no merge"
+shot merged
+echo "merged them into $wanted"
 # Granny's card opens at a tap on her, and the camera brings her to the middle of the window with the card beside
 # her; its button hands the item over. A try that finds her already in the middle (the card shut again) taps her
 # there.
@@ -189,6 +236,7 @@ deliver() {
     click 797 305
 }
 until_event task_done 6 6 deliver
+shot delivered
 echo "delivered the first order"
 sleep 2  # the rewards fly to the counters
 close_game first

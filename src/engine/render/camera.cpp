@@ -11,8 +11,15 @@ Camera* Camera::WithTag(const World& world, std::string_view tag) {
     return o ? o->Get<Camera>() : nullptr;
 }
 
+float Camera::Stretch() const {
+    const glm::ivec2 screen = world().input().ScreenSize();
+    if (narrowestAspect <= 0.0f || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    return aspect < narrowestAspect ? narrowestAspect / aspect : 1.0f;
+}
+
 OrthoView Camera::View() const {
-    return {transform().Position(), orthographicSize, world().input().ScreenSize()};
+    return {transform().Position(), orthographicSize * Stretch(), world().input().ScreenSize()};
 }
 
 glm::vec3 Camera::ScreenToWorld(glm::vec2 screen) const {

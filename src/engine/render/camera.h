@@ -20,6 +20,9 @@ public:
     static constexpr std::string_view kMainTag = "MainCamera";
 
     float orthographicSize = 5.0f;
+    // On a screen narrower than this aspect ratio the view keeps the width it would have at this ratio, and shows
+    // more above and below instead; 0 lets the width follow every screen.
+    float narrowestAspect = 0.0f;
     int depth = 0;
     bool clearsColor = true;  // false: draws over what the cameras before it drew
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
@@ -29,6 +32,8 @@ public:
     static Camera* WithTag(const World& world, std::string_view tag);
 
     float Aspect() const { return View().Aspect(); }
+    // How much larger than `orthographicSize` the view's half height is on this screen: 1 but on narrow screens.
+    float Stretch() const;
     OrthoView View() const;
     Bounds2D ViewBounds() const { return View().ViewBounds(); }
 

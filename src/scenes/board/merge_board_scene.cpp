@@ -129,12 +129,12 @@ void MergeBoardScene::OnEnable() {
     Listen(events::SetDuplicateBubble, &MergeBoardScene::SetDuplicateBubble);
     Listen(events::UnhideUi, &MergeBoardScene::OnUnhideUI);
     Listen(events::HideUi, &MergeBoardScene::OnHideUI);
+    Listen(events::AtleastOneModalOpen, &MergeBoardScene::StopPlayerIdleBounce);
     Listen(events::OpenEditMode, &MergeBoardScene::OpenEditMode);
     Listen(events::UnlockTruckButton, &MergeBoardScene::OnTruckUnlock);
     Listen(events::BringAllCustomers, [this] { later_parts::BringAllCustomers(*this); });
     Listen(events::QueueNextCustomer, &MergeBoardScene::QueueNextCustomer);
     Listen(events::StartFlyAnimation, &MergeBoardScene::StartFlyAnimation);
-    Listen(events::AtleastOneModalOpen, &MergeBoardScene::StopIdleBounce);
     Listen(events::UpdateUi, &MergeBoardScene::UpdateUI);
     Listen(events::ResetGame, &MergeBoardScene::OnConfirmReset);
     UpdateUI();
@@ -288,7 +288,7 @@ void MergeBoardScene::IsUserInactive() {
     StartRoutine(idle_watcher::IsUserInactive(*this, lastActive, idleSpawner), "IsUserInactive");
 }
 
-void MergeBoardScene::StopIdleBounce() {
+void MergeBoardScene::StopPlayerIdleBounce() {
     if (BaseProducerSpawner* bouncing = idleSpawner.Get()) bouncing->StopPlayerIdleBounce();
     idleSpawner.Reset();
 }
@@ -425,6 +425,13 @@ void MergeBoardScene::ConfirmEdit() {
 
 void MergeBoardScene::OnClickBuildingStore() {
     later_parts::OpenBuildingsStore(0);
+}
+
+void MergeBoardScene::Test(std::int32_t level) {
+    const std::int64_t startTime = WaitlistMonitor::GameTimeMillis() + kTestDelayMillis;
+    WaitlistMonitor::Instance()->AddNewWaitlist([level] { ModalMonitor::Instance()->OpenLevelUpModal(level); },
+                                                WaitlistType::None, kSceneName, startTime, kTestWaitSeconds, true,
+                                                Priority::NORMAL);
 }
 
 // The selection marker.

@@ -77,6 +77,8 @@ public:
     void ResetGame();
     void InstallDefaultBuildings() { InstallBuilding(kDefaultFactorySection, kDefaultFactory); }
     void UnlockCoinsHUD();
+    // Queues the level-up modal of `level` on the wait-list, to look at it without earning the level.
+    void Test(std::int32_t level);
 
     // Hides the selection marker.
     void TapOutside();
@@ -103,7 +105,7 @@ public:
     // Starts the watch over an idle player, once per load of the scene.
     void IsUserInactive();
     // Stops the bounce of the producer the idle watcher chose (a modal opened).
-    void StopIdleBounce();
+    void StopPlayerIdleBounce();
 
 protected:
     void Awake() override;
@@ -118,6 +120,8 @@ private:
     static constexpr float kBubbleBurstVolume = 0.6f;
     static constexpr float kBurstSeconds = 1.0f;
     static constexpr float kToastSeconds = 2.0f;
+    static constexpr std::int64_t kTestDelayMillis = 5000;  // game time before the wait of the queued modal
+    static constexpr std::int64_t kTestWaitSeconds = 1;
 
     void InitializeBoard();
     // Draws the cells of the opened areas as the board.

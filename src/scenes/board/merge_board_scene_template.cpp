@@ -194,6 +194,14 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
         xp->SetParent(&slide, false);
         xp->transform().SetAnchoredPosition(xp->transform().AnchoredPosition() - glm::vec2(closedX, 0.0f));
         orders.button.xpHudRect = slide;
+        // Beside an open panel the meter keeps clear of the counters' row, the population bar and the sound button.
+        MeterAside& aside = orders.button.meterAside;
+        aside.holder = slide;
+        for (const char* part : {"EnergyHUD", "EnergyHUD/IconBase", "EnergyHUD/Refill", "CoinsHUD", "CoinsHUD/IconBase",
+                                 "GemsHUD", "GemsHUD/IconBase"})
+            if (engine::Object* o = hud.Find(part)) aside.row.emplace_back(o);
+        aside.keepClear.emplace_back(&population);
+        if (engine::Object* sound = hud.Find("Sound")) aside.keepClear.emplace_back(sound);
     }
     TownTemplate(world, mapRoot, ui, map);
     RewardFlightsTemplate(world, ui, hud);

@@ -474,8 +474,9 @@ void Factory::SpawnProduct(const std::string& itemID) {
             if (BaseMergeItem* i = flying.Get(); i && i->trailParticles) i->trailParticles->Play();
         };
         engine::Handle<Factory> self = *this;
-        fly.postcall = [self] {
-            if (Factory* f = self.Get()) f->CheckTutorialsOnSpawn();
+        const glm::vec3 landing = fly.endPos;
+        fly.postcall = [self, landing] {
+            if (Factory* f = self.Get()) f->CheckTutorialsOnSpawn(landing);
         };
         EventMonitor::Instance()->TriggerEvent(events::StartFlyAnimation, fly);
         if (auto* audio = AudioManager::Instance())
@@ -589,9 +590,18 @@ void Factory::CheckForTutorialsOnCreate() {
     tutorial.SetStep(TutorialID::mechFactoryUse, true);
 }
 
-void Factory::CheckTutorialsOnSpawn() {
+void Factory::CheckTutorialsOnSpawn(std::optional<glm::vec3> product) {
     if (!TutorialState::Get().TakeStep(TutorialID::mechFactoryUse)) return;
     DisablePointer(false);
+    // The caption speaks of the product: the camera goes to it first, so that it is on the screen as it is read.
+    if (product) {
+        EventDataMoveCam move;
+        move.to = *product;
+        move.time = kCamSeconds;
+        move.zoom = kCamZoom;
+        move.ease = engine::Ease::InOutQuad;
+        EventMonitor::Instance()->TriggerEvent(events::MoveCam, move);
+    }
     engine::Tweens(world().Scene()).MakeSequence().AppendInterval(kCaptionDelay).AppendCallback([] {
         if (auto* modals = ModalMonitor::Instance()) modals->OpenCaptionsModal(kFirstProducerCaption);
         if (auto* waits = WaitlistMonitor::Instance())

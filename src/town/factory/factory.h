@@ -91,7 +91,8 @@ public:
 
     void CheckForTutorialsOnCreate();
     void CheckForTutorialsOnUnlock();
-    void CheckTutorialsOnSpawn();
+    // `product` is where the product landed, when there is one.
+    void CheckTutorialsOnSpawn(std::optional<glm::vec3> product = std::nullopt);
 
     const FactoryInfo& Recipe() const { return *buildingType->factoryConfig; }
     std::string Output() const { return Recipe().outputItem.value_or(""); }

@@ -99,7 +99,9 @@ void FactoryModal::Initialize(std::shared_ptr<BuildingData> building, const Even
         const float to = button->openPos.x - kButtonGap;
         openSeq_.Insert(0.0f, tweens.MoveAnchoredX(t, to, kSlideSeconds).SetEase(engine::Ease::OutBack));
         if (engine::Transform* meter = xpHudRect.Get())
-            openSeq_.Insert(0.0f, tweens.MoveAnchoredX(*meter, to, kMeterSlideSeconds).SetEase(engine::Ease::OutBack));
+            openSeq_.Insert(0.0f,
+                            tweens.MoveAnchored(*meter, button->meterAside.Beside(kShownX, to), kMeterSlideSeconds)
+                                .SetEase(engine::Ease::OutBack));
     }
     OpeningTutorialCheck();
     EventMonitor::Instance()->TriggerEvent(events::CloseInfoBar);
@@ -137,8 +139,8 @@ void FactoryModal::Hide() {
         closeSeq_.Insert(slideAt,
                          tweens.MoveAnchoredX(button->transform(), to, kSlideSeconds).SetEase(engine::Ease::InBack));
         if (engine::Transform* meter = xpHudRect.Get())
-            closeSeq_.Insert(slideAt,
-                             tweens.MoveAnchoredX(*meter, to, kMeterSlideSeconds).SetEase(engine::Ease::InBack));
+            closeSeq_.Insert(slideAt, tweens.MoveAnchored(*meter, button->meterAside.Home(to), kMeterSlideSeconds)
+                                          .SetEase(engine::Ease::InBack));
     }
     closeSeq_.AppendCallback([this] { HideDone(); });
     if (TutorialState::Get().Step(TutorialID::cowShedInstall))

@@ -365,9 +365,11 @@ void Truck::OnClickTruck() {
         return;
     }
     if (bounchingArrow && bounchingArrow->object().ActiveSelf()) {
+        // The arrow takes one tap: a second one while it fades would play the unlock show over again.
+        if (arrowFade_.IsActive()) return;
         const glm::vec3 at = bounchingArrow->transform().Position();
         engine::Handle<engine::SpriteRenderer> arrow = bounchingArrow;
-        engine::Tweens(*this).Fade(*bounchingArrow, 0.0f, kArrowHideSeconds).OnComplete([this, arrow, at] {
+        arrowFade_ = engine::Tweens(*this).Fade(*bounchingArrow, 0.0f, kArrowHideSeconds).OnComplete([this, arrow, at] {
             if (arrow) arrow->object().SetActive(false);
             DisplayTruck();
             if (auto* audio = AudioManager::Instance())

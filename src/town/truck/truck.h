@@ -24,6 +24,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
@@ -132,5 +133,6 @@ private:
     engine::Transform* Body() const;
 
     engine::Sequence outlinePulse_, popupSeq_, unlockShow_;
+    engine::Tween arrowFade_;  // the arrow fading after its tap
     bool popupOpen_ = false;
 };

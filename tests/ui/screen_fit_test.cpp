@@ -1,0 +1,163 @@
+// The board scene's interface at each screen shape the game supports: what moves aside for the open orders drawer
+// stays clear of it and of the HUD, the customers and their bubbles stand on the screen beside the board, and the
+// population reads as one figure. Boxes are in screen pixels from the lower left.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/tile_monitor.h"
+#include "core/events/event_monitor.h"
+#include "core/events/events.h"
+#include "engine/ui/label.h"
+#include "orders/drawer_run.h"
+#include "support/screen_shots.h"
+#include "town/customers/walk_in_customer.h"
+
+namespace {
+
+constexpr glm::vec2 kHalfCell{0.6f, 0.3f};  // half a cell's diamond, world units
+constexpr float kEdgeMargin = 8.0f;         // pixels a bubble keeps from the screen's edges
+constexpr glm::ivec2 kScreens[] = {{1140, 640}, {1920, 1080}, {2400, 1080}, {1024, 768}};
+
+struct Box {
+    glm::vec2 min{0.0f}, max{0.0f};
+    bool Meets(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool Inside(glm::vec2 screen) const {
+        return min.x >= 0.0f && min.y >= 0.0f && max.x <= screen.x && max.y <= screen.y;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.min.x << ", " << b.min.y << ")-(" << b.max.x << ", " << b.max.y << ")";
+}
+
+std::string Name(glm::ivec2 size) {
+    return std::to_string(size.x) + "x" + std::to_string(size.y);
+}
+
+class FitRun : public DrawerRun {
+public:
+    FitRun(const std::string& name, glm::ivec2 screen) : DrawerRun(name + "-" + Name(screen), 5, true, screen) {}
+
+    engine::Object& Find(const std::string& path) {
+        engine::Object* canvas = World().FindByName("Canvas");
+        engine::Object* o = canvas ? canvas->Find(path) : nullptr;
+        if (!o) throw std::runtime_error("no " + path);
+        return *o;
+    }
+    // An interface object's box (a screen canvas draws in pixels).
+    static Box OnScreen(const engine::Object& o) {
+        const engine::RectArea r = o.transform().Rect();
+        const glm::vec3 a = o.transform().TransformPoint({r.min, 0.0f});
+        const glm::vec3 b = o.transform().TransformPoint({r.Max(), 0.0f});
+        return {glm::min(glm::vec2(a), glm::vec2(b)), glm::max(glm::vec2(a), glm::vec2(b))};
+    }
+    // Whether a world point lies on one of the board's cells (diamonds above their bottom corners).
+    bool OnTheBoard(glm::vec3 p) {
+        for (const auto& [cell, record] : User().tileData) {
+            const glm::vec3 b = TileMonitor::Instance()->CellToWorld(cell);
+            if (std::abs(p.x - b.x) / kHalfCell.x + std::abs(p.y - b.y - kHalfCell.y) / kHalfCell.y < 1.0f) return true;
+        }
+        return false;
+    }
+    // A world UI object's box, through the camera.
+    Box ThroughCamera(const engine::Object& o) {
+        const engine::RectArea r = o.transform().Rect();
+        const glm::vec2 a = Screen(o.transform().TransformPoint({r.min, 0.0f}));
+        const glm::vec2 b = Screen(o.transform().TransformPoint({r.Max(), 0.0f}));
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+};
+
+TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("meter", size);
+        run.User().activeTasks = {TaskID{5, 1}};
+        const bool shots = std::getenv("VM_SHOTS") != nullptr;
+        if (shots) run.LoadPictures();
+        run.Open();
+        const Box closed = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
+        run.OpenDrawer();
+        const Box meter = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
+        const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
+        if (shots) testing_support::WriteShot(run.H(), "fit-shots", "drawer-open-" + Name(size));
+        EXPECT_TRUE(meter.Inside(size)) << meter;
+        EXPECT_GT(meter.min.x, drawer.max.x) << "the meter " << meter << " stands clear of the drawer " << drawer;
+        EXPECT_GT(meter.min.x, closed.min.x) << "it slides aside";
+        for (const char* part : {"TopUI/HUD/EnergyHUD", "TopUI/HUD/EnergyHUD/IconBase", "TopUI/HUD/EnergyHUD/Refill",
+                                 "TopUI/HUD/CoinsHUD", "TopUI/HUD/Sound", "TopUI/Population/Bar"}) {
+            const engine::Object& o = run.Find(part);
+            if (!o.ActiveInHierarchy()) continue;
+            EXPECT_FALSE(meter.Meets(FitRun::OnScreen(o)))
+                << "the meter " << meter << " meets " << part << " " << FitRun::OnScreen(o);
+        }
+        run.TapTruckButton();
+        run.H().Advance(0.5);
+        const Box back = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
+        EXPECT_NEAR(back.min.x, closed.min.x, 0.5f) << "closing brings it home";
+        EXPECT_NEAR(back.min.y, closed.min.y, 0.5f);
+    }
+}
+
+TEST(ScreenFit, CustomersAndTheirBubblesStandOnTheScreenClearOfTheBoard) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("customers", size);
+        run.User().truckUnlocked = false;
+        run.User().xp = 0;
+        run.User().activeTasks = {TaskID{3, 3}, TaskID{3, 2}, TaskID{3, 4}};
+        if (std::getenv("VM_SHOTS")) run.LoadPictures();
+        run.Open();
+        EventMonitor::Instance()->TriggerEvent(events::BringAllCustomers);
+        run.H().Advance(8.0);
+        std::vector<WalkInCustomer*> customers;
+        for (const auto& root : run.World().Roots()) root->GetAllInChildren(customers);
+        ASSERT_EQ(customers.size(), 3u);
+        testing_support::WriteShot(run.H(), "fit-shots", "customers-" + Name(size));
+        for (WalkInCustomer* c : customers) {
+            SCOPED_TRACE("place " + std::to_string(c->walkInPosIndex));
+            const Box bubble = run.ThroughCamera(*c->minTooltip);
+            EXPECT_TRUE(bubble.Inside(size - glm::ivec2(kEdgeMargin))) << bubble;
+            EXPECT_GT(bubble.min.x, kEdgeMargin) << bubble;
+            const glm::vec3 feet = c->transform().Position();
+            for (const glm::vec3 body : {feet, feet + glm::vec3(-0.3f, 0.5f, 0.0f), feet + glm::vec3(0.3f, 0.5f, 0.0f),
+                                         feet + glm::vec3(0.0f, 1.0f, 0.0f)}) {
+                EXPECT_FALSE(run.OnTheBoard(body)) << "the body at " << body.x << ", " << body.y;
+                const glm::vec2 at = run.Screen(body);
+                EXPECT_TRUE(at.x > 0.0f && at.y > 0.0f && at.x < size.x && at.y < size.y) << at.x << ", " << at.y;
+            }
+            const engine::RectArea r = c->minTooltip->transform().Rect();
+            for (const glm::vec2 corner :
+                 {r.min, r.Max(), glm::vec2(r.min.x, r.Max().y), glm::vec2(r.Max().x, r.min.y)})
+                EXPECT_FALSE(run.OnTheBoard(c->minTooltip->transform().TransformPoint({corner, 0.0f})))
+                    << "the bubble's corner " << corner.x << ", " << corner.y;
+        }
+        for (std::size_t i = 0; i < customers.size(); ++i)
+            for (std::size_t j = 0; j < customers.size(); ++j) {
+                if (i == j) continue;
+                const Box bubble = run.ThroughCamera(*customers[i]->minTooltip);
+                const glm::vec2 head = run.Screen(customers[j]->transform().Position() + glm::vec3(0.0f, 0.9f, 0.0f));
+                EXPECT_FALSE(head.x > bubble.min.x && head.x < bubble.max.x && head.y > bubble.min.y &&
+                             head.y < bubble.max.y)
+                    << "a bubble over another customer's head";
+            }
+    }
+}
+
+TEST(ScreenFit, ThePopulationAndItsCapacityReadAsOneFigure) {
+    FitRun run("population", {1140, 640});
+    run.Open();
+    engine::Label& count = *run.Find("TopUI/Population/Bar/Track/Population").Get<engine::Label>();
+    engine::Label& cap = *run.Find("TopUI/Population/Bar/Track/Capacity").Get<engine::Label>();
+    ASSERT_TRUE(cap.object().ActiveInHierarchy());
+    EXPECT_EQ(count.style.horizontal, engine::HorizontalAlign::Right);
+    EXPECT_EQ(cap.style.horizontal, engine::HorizontalAlign::Left);
+    EXPECT_NEAR(FitRun::OnScreen(count.object()).max.x, FitRun::OnScreen(cap.object()).min.x, 0.5f)
+        << "the number ends where \"/\" and the capacity begin";
+}
+
+}  // namespace
