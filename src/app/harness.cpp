@@ -179,23 +179,28 @@ void Harness::Kill() {
     Start();
 }
 
-bool Harness::Screenshot(const std::filesystem::path& png) {
+bool Harness::DrawFrame() {
     std::string reason;
     if (!engine::OffscreenContext::Shared(&reason)) {
-        spdlog::error("no screenshot: {}", reason);
+        spdlog::error("no drawing: {}", reason);
         return false;
     }
-    engine::RenderTarget target(options_.screen);
-    if (!target.Valid()) return false;
+    if (!target_ || target_->Size() != options_.screen)
+        target_ = std::make_unique<engine::RenderTarget>(options_.screen);
+    if (!target_->Valid()) return false;
     auto& render = World().GetSystem<engine::RenderSystem>();
-    render.SetTarget(&target);
+    render.SetTarget(target_.get());
     World().SetDrawing(true);
     Frames(1);
     World().SetDrawing(false);
     render.SetTarget(nullptr);
     engine::RenderTarget::BindScreen();
     platform::PinLoadedLibraries();  // what the first drawing brought in
-    return engine::SavePng(target.Read(), png);
+    return true;
+}
+
+bool Harness::Screenshot(const std::filesystem::path& png) {
+    return DrawFrame() && engine::SavePng(target_->Read(), png);
 }
 
 }  // namespace app

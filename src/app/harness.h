@@ -23,6 +23,10 @@
 #include "platform/sim/scripted_input.h"
 #include "platform/sim/stub_device.h"
 
+namespace engine {
+class RenderTarget;
+}
+
 namespace app {
 
 struct HarnessOptions {
@@ -81,6 +85,9 @@ public:
     // Draws the next frame into a picture of the screen's size and writes it as a PNG. False, with the reason
     // logged, when no drawing context can be had here.
     bool Screenshot(const std::filesystem::path& png);
+    // Runs one frame drawn into a hidden picture of the screen's size, as a phone draws each frame. False, with
+    // the reason logged, when no drawing context can be had here.
+    bool DrawFrame();
 
 private:
     void Start();
@@ -101,6 +108,7 @@ private:
     std::unique_ptr<platform::LocalNotifications> notifications_;
     std::unique_ptr<App> app_;
     std::function<void()> eachFrame_;
+    std::unique_ptr<engine::RenderTarget> target_;  // made on the first drawn frame
 };
 
 }  // namespace app

@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     if (monkeyMinutes <= 0.0 && untilLevel == 0) untilLevel = 2;
     options.shotsDir = shots;
     options.dataDir = dataDir;
+    // The monkey draws a frame every two seconds of game time; the sensible player, run for its pace, draws none.
+    if (monkeyMinutes > 0.0) options.drawEvery = static_cast<int>(2.0 / playtest::Runner::kFrame + 0.5);
 
     // The window library would turn a stop signal into a quit request nobody here reads: the run hears the
     // signal itself and ends with its report.

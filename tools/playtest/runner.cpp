@@ -22,6 +22,7 @@
 #include "core/ui/button_scale.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "orders/task_monitor.h"
@@ -74,6 +75,10 @@ Runner::Runner(RunOptions options) : options_(std::move(options)), chance_(optio
     h.screen = options_.screen;
     h.framesPerSecond = 1.0 / kFrame;
     harness_ = std::make_unique<app::Harness>(h);
+    if (options_.drawEvery > 0 && !engine::OffscreenContext::Shared()) {
+        Note("no drawing context here: the frames run undrawn");
+        options_.drawEvery = 0;
+    }
 }
 
 Runner::~Runner() {
@@ -99,7 +104,12 @@ void Runner::Note(const std::string& line) {
 
 void Runner::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        harness_->Frames(1);
+        if (options_.drawEvery > 0 && ++sinceDrawn_ >= options_.drawEvery) {
+            sinceDrawn_ = 0;
+            if (!harness_->DrawFrame()) Fail("a frame could not be drawn");
+        } else {
+            harness_->Frames(1);
+        }
         gameSeconds_ += kFrame;
         if (OnBoard()) playSeconds_ += kFrame;
         AfterFrames();

@@ -31,6 +31,9 @@ struct RunOptions {
     std::filesystem::path dataDir;   // empty: a fresh folder, removed at the end
     std::filesystem::path shotsDir;  // empty: no pictures
     glm::ivec2 screen{1140, 640};
+    // Every so many frames that the game runs untouched, one is drawn, as on a phone; 0: none is. Drawing is
+    // the costliest part of a frame under the sanitizers, and once in a while is enough to run every drawing path.
+    int drawEvery = 0;
 };
 
 // A run that cannot go on: stuck, or an invariant broken.
@@ -153,6 +156,7 @@ private:
     std::vector<LevelMark> levels_;
     std::set<std::string> shot_;
     bool inShot_ = false;
+    int sinceDrawn_ = 0;
 };
 
 }  // namespace playtest
