@@ -24,7 +24,7 @@ public:
     static constexpr float kCameraSeconds = 0.3f;
     static constexpr float kCameraZoom = 3.0f;
     static constexpr float kCapacityBarWidth = 110.0f;
-    static constexpr float kPopulationBarWidth = 70.0f;
+    static constexpr float kPopulationBarWidth = 96.0f;
     static constexpr float kRequiredBarWidth = 85.0f;
 
     // Set by the template.

@@ -136,7 +136,7 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     popCount.style.size = kPopSize;
     engine::Object& capBar = theme::Place(bar, "Capacity", {{24, 24}, {-30, 0}});
     Picture(capBar, "ui/icons/plus");
-    engine::Object& arrow = theme::Place(popArea, "UpArrow", {{20, 20}, {96, 0}});
+    engine::Object& arrow = theme::Place(popArea, "UpArrow", {{20, 20}, {84, 0}});
     Picture(arrow, "ui/icons/arrow").object().transform().SetLocalEuler({0, 0, 90});
 
     engine::Label& locked =
