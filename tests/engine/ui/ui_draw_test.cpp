@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "engine/render/offscreen_context.h"
 #include "engine/render/png_file.h"
@@ -53,6 +54,22 @@ Label& Text(World& w, Object& parent, const char* text, glm::vec2 center, glm::v
     return l;
 }
 
+// Draws the next frame of `run` into a picture of the design size and reads it back; none when no render target
+// can be made.
+std::optional<engine::Image> DrawFrame(SimRun& run) {
+    RenderTarget target({1140, 640});
+    if (!target.Valid()) return std::nullopt;
+    World& w = run.world;
+    auto& render = w.GetSystem<RenderSystem>();
+    render.SetTarget(&target);
+    w.SetDrawing(true);
+    run.Frames(1);
+    w.SetDrawing(false);
+    render.SetTarget(nullptr);
+    RenderTarget::BindScreen();
+    return target.Read();
+}
+
 }  // namespace
 
 // Draws a small interface through the real passes and keeps the frame: a nine-sliced panel, a ribbon title, a
@@ -98,16 +115,9 @@ TEST(UiDrawing, PanelButtonsFillsAndLabelsInFourScripts) {
     Text(w, root, "Later", {110, -166}, {160, 56}, "display", 32, cream).style.outlineWidth = 2.5f;
     run.Frames(2);
 
-    RenderTarget target({1140, 640});
-    ASSERT_TRUE(target.Valid());
-    auto& render = w.GetSystem<RenderSystem>();
-    render.SetTarget(&target);
-    w.SetDrawing(true);
-    run.Frames(1);
-    w.SetDrawing(false);
-    render.SetTarget(nullptr);
-    RenderTarget::BindScreen();
-    const engine::Image frame = target.Read();
+    const std::optional<engine::Image> drawn = DrawFrame(run);
+    ASSERT_TRUE(drawn) << "no render target";
+    const engine::Image& frame = *drawn;
     const char* keep = std::getenv("VM_UI_SHOT");
     const auto path = keep ? std::filesystem::path(keep) : std::filesystem::path(testing::TempDir()) / "ui_draw.png";
     EXPECT_TRUE(SavePng(frame, path));
@@ -157,16 +167,10 @@ TEST(UiDrawing, CardsOfPanelIconAndCaptionTakeADrawForEachKind) {
     for (int i = 0; i < 4; ++i) card(view, -160.0f + 160.0f * static_cast<float>(i), 0.0f);  // the last one is cut
     run.Frames(2);
 
-    RenderTarget target({1140, 640});
-    ASSERT_TRUE(target.Valid());
+    const std::optional<engine::Image> drawn = DrawFrame(run);
+    ASSERT_TRUE(drawn) << "no render target";
+    const engine::Image& frame = *drawn;
     auto& render = w.GetSystem<RenderSystem>();
-    render.SetTarget(&target);
-    w.SetDrawing(true);
-    run.Frames(1);
-    w.SetDrawing(false);
-    render.SetTarget(nullptr);
-    RenderTarget::BindScreen();
-    const engine::Image frame = target.Read();
     EXPECT_LE(render.FrameStats().drawCalls, 6) << "three kinds of picture, in the open and in the clip";
 
     auto at = [&](int x, int y) {
