@@ -20,6 +20,8 @@
 #include "board/reward_queue.h"
 #include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
+#include "config/config_monitor.h"
+#include "config/merge_chain_config.h"
 #include "core/events/event_monitor.h"
 #include "core/events/event_payloads.h"
 #include "core/events/events.h"
@@ -502,19 +504,55 @@ private:
         return producers;
     }
 
-    // What the orders ask for, and what a factory takes to make the producer of a family they ask for.
-    std::map<std::string, int> Wanted() {
-        std::map<std::string, int> want = OrdersWant();
-        const std::set<ItemFamily> producers = ProducersWanted(want);
-        for (Factory* f : All<Factory>(World())) {
-            if (!f->exists || f->Locked() || f->Output().empty() ||
-                !producers.contains(ItemManager::GetFamily(f->Output())))
-                continue;
-            for (const InputItem& in : f->Recipe().inputs)
-                if (in.inputID) want[*in.inputID] = std::max(want[*in.inputID], in.count);
-        }
-        return want;
+    // The chains whose top, merged, makes a producer of `producer`: the chain info tells a player which.
+    static std::vector<const ChainConfig*> ChainsMaking(ItemFamily producer) {
+        std::vector<const ChainConfig*> out;
+        ConfigMonitor& configs = *ConfigMonitor::Instance();
+        for (const auto& list : {configs.GetBasicItemsConfig(), configs.GetProducerSpawnerConfig()})
+            if (list)
+                for (const ChainConfig& chain : *list)
+                    if (chain.childSpawner == producer && !chain.items.empty()) out.push_back(&chain);
+        return out;
     }
+
+    // The way to what the orders ask for: the items to keep and to merge up to, and every producer on the way.
+    // A producer comes from a factory, whose inputs are then wanted, or from merging the top of another chain,
+    // which is then climbed as an order's chain is, with its own producer wanted in turn, however deep it goes.
+    struct Route {
+        std::map<std::string, int> want;
+        std::set<ItemFamily> producers;
+    };
+    Route Plan() {
+        Route route{OrdersWant(), {}};
+        const std::set<ItemFamily> first = ProducersWanted(route.want);
+        std::vector<ItemFamily> todo(first.begin(), first.end());
+        const std::vector<Factory*> factories = All<Factory>(World());
+        while (!todo.empty()) {
+            const ItemFamily producer = todo.back();
+            todo.pop_back();
+            if (producer == ItemFamily::None || !route.producers.insert(producer).second) continue;
+            std::map<std::string, int> more;
+            for (Factory* f : factories) {
+                if (!f->exists || f->Locked() || f->Output().empty() || ItemManager::GetFamily(f->Output()) != producer)
+                    continue;
+                for (const InputItem& in : f->Recipe().inputs)
+                    if (in.inputID) more[*in.inputID] = in.count;
+            }
+            if (ProducersOf(producer) < kProducersInHand)
+                // The level past the top stands for the merge of two tops, which gives the producer instead.
+                for (const ChainConfig* chain : ChainsMaking(producer))
+                    more[ItemManager::GetItemID(chain->family, static_cast<std::int32_t>(chain->items.size()))] = 1;
+            for (const auto& [id, n] : more) {
+                route.want[id] = std::max(route.want[id], n);
+                if (const auto parent = Registry().GetProducerConfigFromChildFamily(ItemManager::GetFamily(id)))
+                    todo.push_back(parent->family);
+            }
+        }
+        return route;
+    }
+
+    // What the orders ask for, and what it takes to make the producers they need.
+    std::map<std::string, int> Wanted() { return Plan().want; }
 
     // ---- The board ----
 
@@ -566,14 +604,19 @@ private:
         return static_cast<int>(free.size());
     }
 
-    bool Merge() {
-        const std::map<std::string, int> want = Wanted();
-        // Which families the orders lead to, and how far up.
-        std::map<ItemFamily, int> wantedLevel;
+    // Which families the wanted items lead to, and how far up.
+    static std::map<ItemFamily, int> Climbs(const std::map<std::string, int>& want) {
+        std::map<ItemFamily, int> level;
         for (const auto& [id, n] : want) {
             const ItemFamily f = ItemManager::GetFamily(id);
-            wantedLevel[f] = std::max(wantedLevel[f], ItemManager::GetOrderInChain(id));
+            level[f] = std::max(level[f], ItemManager::GetOrderInChain(id));
         }
+        return level;
+    }
+
+    bool Merge() {
+        const std::map<std::string, int> want = Wanted();
+        const std::map<ItemFamily, int> wantedLevel = Climbs(want);
         std::map<std::string, std::vector<std::shared_ptr<ItemData>>> free, boxed;
         for (const auto& item : Items()) {
             if (item->lockedLevel == LockLevel::None) {
@@ -672,11 +715,16 @@ private:
         return false;
     }
 
-    // A full board: the lowest item that no order asks for and that has no twin to merge with is sold through the
-    // info bar, opened by its arrow if it is closed, as a player clears a cell.
+    // A full board: the lowest item that nothing wanted asks for and that has no twin to merge with is sold
+    // through the info bar, opened by its arrow if it is closed, as a player clears a cell.
     bool SellToMakeRoom() {
         if (FreeCells() >= kFreeCellsToSell) return false;
         const std::map<std::string, int> want = Wanted();
+        const std::map<ItemFamily, int> climbs = Climbs(want);
+        const auto onTheWay = [&](const ItemData& item) {
+            const auto it = climbs.find(item.family);
+            return it != climbs.end() && item.orderInChain < it->second;
+        };
         std::map<std::string, int> count;
         for (const auto& item : Items())
             if (item->lockedLevel == LockLevel::None) ++count[item->itemID];
@@ -687,7 +735,10 @@ private:
                 continue;
             // A twin is kept to merge, unless the item is the top of its chain and merges no further.
             if (count[item->itemID] > 1 && item->orderInChain < Registry().GetChainLength(item->family)) continue;
-            if (!junk || item->orderInChain < junk->orderInChain) junk = item;
+            // What no wanted item is merged from goes first, then the lowest.
+            if (!junk ||
+                std::pair(onTheWay(*item), item->orderInChain) < std::pair(onTheWay(*junk), junk->orderInChain))
+                junk = item;
         }
         if (!junk || !junk->mergeItem) return false;
         const std::string id = junk->itemID;
@@ -921,7 +972,7 @@ private:
         if (factory.Output().empty()) return false;
         const ItemFamily family = ItemManager::GetFamily(factory.Output());
         const std::map<std::string, int> want = OrdersWant();
-        if (!ProducersWanted(want).contains(family) || ProducersOf(family) >= kProducersInHand) return false;
+        if (!Plan().producers.contains(family) || ProducersOf(family) >= kProducersInHand) return false;
         for (const InputItem& in : factory.Recipe().inputs) {
             if (!in.inputID) continue;
             const int ordered = want.contains(*in.inputID) ? want.at(*in.inputID) : 0;
