@@ -188,11 +188,13 @@ public:
             if (run_.PlayMinutes() >= nextNote_) {
                 nextNote_ = run_.PlayMinutes() + kNoteMinutes * 10.0;
                 const PopulationInfo::Counters& people = PopulationInfo::State();
+                std::string wanted;
+                for (const auto& [id, n] : Wanted()) wanted += fmt::format(" {}x{}", n, id);
                 run_.Note(
                     fmt::format("{:.1f} minutes: finishing the town, batch {}, {} people ({} coming) of {}, "
-                                "still to do:{}",
+                                "still to do:{}; wanted:{}",
                                 run_.PlayMinutes(), run_.Batch(), people.population, people.pendingPopulation,
-                                people.populationCap, missing));
+                                people.populationCap, missing, wanted));
             }
             if (!run_.OnBoard()) {
                 run_.ReachBoard();
