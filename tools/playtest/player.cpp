@@ -29,6 +29,7 @@
 #include "core/modals/modal_monitor.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/collider2d.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "monkey.h"
@@ -995,6 +996,20 @@ private:
                 run_.Wait(1.5);
                 return true;
             }
+            // The spot the clouds are named by may lie under a neighbour's items: a tap on any of the area's
+            // puffs opens it as well.
+            if (auto it = resting_.find(clouds); it != resting_.end() && it->second > run_.PlayMinutes()) continue;
+            std::vector<engine::BoxCollider2D*> puffs;
+            clouds->GetAllInChildren(puffs);
+            for (engine::BoxCollider2D* puff : puffs)
+                if (const auto p = TouchPoint(puff->object())) {
+                    run_.Tap(*p, fmt::format("a cloud over area {}", area));
+                    run_.Wait(1.5);
+                    // Clouds that would not open are left for a while.
+                    if (!User().unlockedAreas.contains(area))
+                        resting_[clouds] = run_.PlayMinutes() + kOutOfReachMinutes;
+                    return true;
+                }
         }
         return false;
     }
