@@ -27,6 +27,7 @@
 #include "core/events/events.h"
 #include "core/modals/base_modal.h"
 #include "core/modals/modal_monitor.h"
+#include "core/time/zr_time.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/collider2d.h"
@@ -464,7 +465,9 @@ private:
         for (const TaskID& key : User().activeTasks)
             if (!tasks.IsAssignedToCustomers(key) && OnBoardNow(Needed(tasks.GetRequiredItemsForTaskID(key))))
                 any = true;
-        if (!any || !(User().deliveringTask == TaskID{})) return false;
+        // The truck takes one order at a time: while it is away its cards stay grey.
+        if (!any || !(User().deliveringTask == TaskID{}) || User().deliveryEndTime > ZRTime::DeviceUtcNow())
+            return false;
         TaskDrawerButton* button = scene->truckButton->Get<TaskDrawerButton>();
         if (!button) return false;
         const auto open = TouchPoint(*scene->truckButton.Get());
