@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/insertion_sort.h"
 #include "engine/core/screen_projection.h"
 #include "engine/core/world.h"
@@ -148,21 +149,21 @@ void UiRenderSystem::GatherCanvas(Canvas& canvas) {
 
 void UiRenderSystem::GatherObject(Object& o, const Canvas& canvas, const ScreenProjection* camera) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto* nested = o.Get<Canvas>(); nested && nested != &canvas && nested->overrideSorting) return;
+    if (auto* nested = FindKind<Canvas>(o); nested && nested != &canvas && nested->overrideSorting) return;
     const bool inWorld = canvas.mode == CanvasMode::World;
     for (auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = KindCast<Graphic>(c.get());
         if (!g || !g->ActiveAndEnabled()) continue;
         if (g->EffectiveColor().a <= 0.0f) continue;
         std::vector<Quad>& quads = list_.Quads();
         const size_t first = quads.size();
-        if (auto* image = dynamic_cast<UiImage*>(g)) {
+        if (auto* image = KindCast<UiImage>(static_cast<Component*>(g))) {
             const Sprite* s = image->Build(*atlases_, quads);
             if (quads.size() == first) continue;
             AddGathered(first, s ? s->page.get() : nullptr, image->grey ? Material::Grey : Material::Normal, inWorld,
                         camera);
             ++drawn_;
-        } else if (auto* label = dynamic_cast<Label*>(g)) {
+        } else if (auto* label = KindCast<Label>(static_cast<Component*>(g))) {
             // Glyphs are drawn at the size they take on the screen.
             const glm::vec3 scale = o.transform().LossyScale();
             float pixels = std::abs(scale.y);
@@ -202,7 +203,7 @@ void UiRenderSystem::GatherObject(Object& o, const Canvas& canvas, const ScreenP
             ++drawn_;
         }
     }
-    const auto* mask = o.Get<RectMask2D>();
+    const auto* mask = FindKind<RectMask2D>(o);
     const bool clips = mask && mask->Enabled();
     const int outer = clip_;
     if (clips) {
