@@ -91,7 +91,9 @@ struct FrameSample {
     int drawCalls = 0;
     std::size_t quads = 0;
     bool idle = false;
-    int modal = -1;  // the modal that is open, by its place in Modals()
+    int modal = -1;                // the modal that is open, by its place in Modals()
+    const char* action = nullptr;  // what a finger or the game's opener did in the frame, if anything
+    int actionModal = -1;          // the modal the action opened or closed
 };
 
 // One run of the real game, started on a saved game and drawn into the bench's context.
@@ -219,9 +221,11 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
     int done = 0;
     int calm = kCalmFrames;
     int modal = -1;
-    auto frame = [&](const std::function<void()>& step, bool touch) {
+    auto frame = [&](const std::function<void()>& step, bool touch, const char* action = nullptr) {
         if (done >= frames) return;
         FrameSample s = run.Measure(context, step);
+        s.action = action;
+        s.actionModal = modal;
         calm = touch ? 0 : calm + 1;
         s.idle = calm >= kCalmFrames && !ModalMonitor::Instance()->IsModalOpen();
         if (ModalMonitor::Instance()->IsModalOpen()) s.modal = modal;
@@ -235,10 +239,10 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
     if (const auto pair = run.MergePair()) {
         const auto [from, to] = *pair;
         constexpr int kSteps = 12;
-        frame([&] { h.Press(from); }, true);
+        frame([&] { h.Press(from); }, true, "press on an item");
         for (int i = 1; i <= kSteps; ++i)
-            frame([&] { h.MoveTo(from + (to - from) * (static_cast<float>(i) / kSteps)); }, true);
-        frame([&] { h.Release(to); }, true);
+            frame([&] { h.MoveTo(from + (to - from) * (static_cast<float>(i) / kSteps)); }, true, "drag");
+        frame([&] { h.Release(to); }, true, "merge");
     }
     idle(40);
     for (int m = 0; m < 2; ++m) {
@@ -249,9 +253,9 @@ void GameTurn(GameRun& run, engine::OffscreenContext& context, int frames, std::
                 open(run);
                 h.Frames(1);
             },
-            true);
+            true, "open");
         idle(50);
-        frame([&] { h.Back(); }, true);
+        frame([&] { h.Back(); }, true, "close");
         idle(40);
         if (ModalMonitor::Instance()->IsModalOpen()) ModalMonitor::Instance()->CloseTopModal();
         modal = -1;
@@ -406,6 +410,22 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
                 Percentile(driver, 0.5), Percentile(driver, 0.999), Percentile(driver, 1.0));
     std::printf("    the game's own:         median %.3f ms, p90 %.3f ms, p99 %.3f ms, most %.3f ms\n",
                 Percentile(own, 0.5), Percentile(own, 0.9), Percentile(own, 0.99), Percentile(own, 1.0));
+    // The dearest frame of each kind of action, and of the first and later openings of each modal.
+    std::map<std::string, double> dearest;
+    std::map<int, int> openings;
+    for (const FrameSample& s : game) {
+        if (!s.action) continue;
+        std::string what = s.action;
+        if (what == "open" || what == "close") {
+            const std::string& name = modalsSeen[static_cast<size_t>(s.actionModal)].first;
+            const int n = what == "open" ? ++openings[s.actionModal] : openings[s.actionModal];
+            what = (n == 1 ? "first " : "later ") + what + " " + name;
+        }
+        double& most = dearest[what];
+        most = std::max(most, s.OwnMs());
+    }
+    std::printf("  the game's own work of the dearest frame of each action:\n");
+    for (const auto& [what, ms] : dearest) std::printf("    %-36s %8.3f ms\n", what.c_str(), ms);
     std::printf("  most draw calls:");
     for (const auto& [what, calls] : callsBy) std::printf(" %s %d,", what.c_str(), calls);
     std::printf(" of any frame %d\n", mostCalls);

@@ -26,11 +26,16 @@ glm::vec3 Transform::LocalPosition() const {
     return {xy, position_.z};
 }
 
+// The setters leave the transform and its subtree clean when nothing changes: the interface sets its layout each
+// frame, and a still object keeps its world matrix.
 void Transform::SetLocalPosition(glm::vec3 p) {
     if (isRect_) {
-        anchored_ = glm::vec2(p) - AnchorReference();
+        const glm::vec2 anchored = glm::vec2(p) - AnchorReference();
+        if (anchored == anchored_ && p.z == position_.z) return;
+        anchored_ = anchored;
         position_.z = p.z;
     } else {
+        if (p == position_) return;
         position_ = p;
     }
     dirty_ = false;
@@ -38,11 +43,13 @@ void Transform::SetLocalPosition(glm::vec3 p) {
 }
 
 void Transform::SetLocalEuler(glm::vec3 degrees) {
+    if (degrees == euler_) return;
     euler_ = degrees;
     MarkDirtyForce();
 }
 
 void Transform::SetLocalScale(glm::vec3 s) {
+    if (s == scale_) return;
     scale_ = s;
     MarkDirtyForce();
 }
@@ -108,6 +115,7 @@ void Transform::MakeRect() {
 
 void Transform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     MakeRect();
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     MarkDirtyForce();
@@ -115,18 +123,21 @@ void Transform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void Transform::SetPivot(glm::vec2 pivot) {
     MakeRect();
+    if (pivot == pivot_) return;
     pivot_ = pivot;
     MarkDirtyForce();
 }
 
 void Transform::SetSizeDelta(glm::vec2 size) {
     MakeRect();
+    if (size == sizeDelta_) return;
     sizeDelta_ = size;
     MarkDirtyForce();
 }
 
 void Transform::SetAnchoredPosition(glm::vec2 p) {
     MakeRect();
+    if (p == anchored_) return;
     anchored_ = p;
     MarkDirtyForce();
 }
@@ -143,13 +154,16 @@ glm::vec2 Transform::Size() const {
 
 void Transform::SetSize(glm::vec2 size) {
     MakeRect();
+    const glm::vec2 delta = size - ParentSize() * (anchorMax_ - anchorMin_);
+    if (!hasRootSize_ && delta == sizeDelta_) return;
     hasRootSize_ = false;
-    sizeDelta_ = size - ParentSize() * (anchorMax_ - anchorMin_);
+    sizeDelta_ = delta;
     MarkDirtyForce();
 }
 
 void Transform::SetRootSize(glm::vec2 size) {
     MakeRect();
+    if (hasRootSize_ && size == rootSize_) return;
     hasRootSize_ = true;
     rootSize_ = size;
     MarkDirtyForce();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/insertion_sort.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -86,7 +87,7 @@ void RenderSystem::Walk(Object& object) {
     if (!object.ActiveInHierarchy()) return;
     const SortingGroup* group = nullptr;
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<const SortingGroup*>(c.get()); g && g->Enabled()) {
+        if (auto* g = KindCast<SortingGroup>(c.get()); g && g->Enabled()) {
             group = g;
             break;
         }
@@ -95,14 +96,14 @@ void RenderSystem::Walk(Object& object) {
             {LayerIndex(group->sortingLayer), group->sortingOrder, group->depthByY, object.transform().Position().y});
     for (const auto& c : object.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* mask = dynamic_cast<const SpriteMask*>(c.get())) {
+        if (auto* mask = KindCast<SpriteMask>(c.get())) {
             if (const Sprite* s = mask->sprite.Get(atlases_)) {
                 size_t first = list_.Quads().size();
                 list_.Quads().push_back(MakeQuad(Affine2D::FromMatrix(object.transform().WorldMatrix()),
                                                  PivotRect(s->WorldSize(), s->pivot), s->uv));
                 list_.AddMask(s->page.get(), mask->alphaCutoff, first);
             }
-        } else if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+        } else if (auto* r = KindCast<Renderer>(c.get())) {
             size_t first = list_.Quads().size();
             DrawStyle style;
             if (r->Build(atlases_, list_.Quads(), style)) {

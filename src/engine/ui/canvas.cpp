@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
@@ -19,14 +20,14 @@ void Canvas::FitScreen(glm::vec2 screen) {
 
 bool Canvas::IsRoot() const {
     for (Object* p = object().Parent(); p; p = p->Parent())
-        if (p->Get<Canvas>()) return false;
+        if (FindKind<Canvas>(*p)) return false;
     return true;
 }
 
 const Canvas& Canvas::SortingCanvas() const {
     const Canvas* c = this;
     for (Object* p = object().Parent(); p && !c->overrideSorting; p = p->Parent())
-        if (auto* up = p->Get<Canvas>()) c = up;
+        if (auto* up = FindKind<Canvas>(*p)) c = up;
     return *c;
 }
 
@@ -41,14 +42,14 @@ void Canvas::OnDisable() {
 
 Canvas* CanvasOf(const Object& o) {
     for (const Object* p = &o; p; p = p->Parent())
-        if (auto* c = p->Get<Canvas>()) return c;
+        if (auto* c = FindKind<Canvas>(*p)) return c;
     return nullptr;
 }
 
 float GroupAlpha(const Object& o) {
     float a = 1.0f;
     for (const Object* p = &o; p; p = p->Parent())
-        if (auto* g = p->Get<CanvasGroup>(); g && g->Enabled()) {
+        if (auto* g = FindKind<CanvasGroup>(*p); g && g->Enabled()) {
             a *= g->alpha;
             if (g->ignoreParentGroups) break;
         }
@@ -57,7 +58,7 @@ float GroupAlpha(const Object& o) {
 
 bool GroupsBlockRaycasts(const Object& o) {
     for (const Object* p = &o; p; p = p->Parent())
-        if (auto* g = p->Get<CanvasGroup>(); g && g->Enabled()) {
+        if (auto* g = FindKind<CanvasGroup>(*p); g && g->Enabled()) {
             if (!g->blocksRaycasts) return false;
             if (g->ignoreParentGroups) break;
         }
@@ -66,7 +67,7 @@ bool GroupsBlockRaycasts(const Object& o) {
 
 bool GroupsInteractable(const Object& o) {
     for (const Object* p = &o; p; p = p->Parent())
-        if (auto* g = p->Get<CanvasGroup>(); g && g->Enabled()) {
+        if (auto* g = FindKind<CanvasGroup>(*p); g && g->Enabled()) {
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) break;
         }

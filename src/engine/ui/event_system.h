@@ -47,6 +47,8 @@ public:
 
     void RegisterCanvas(Canvas& c);
     void UnregisterCanvas(Canvas& c);
+    // The enabled canvases, in the order they were enabled.
+    const std::vector<Handle<Canvas>>& Canvases() const { return canvases_; }
     void RegisterCollider(Collider2D& c);
     void UnregisterCollider(Collider2D& c);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/world.h"
 #include "engine/ui/event_system.h"
 
@@ -125,8 +126,8 @@ void ContentSizeFitter::Fit() {
 namespace {
 void Settle(Object& o) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto* fitter = o.Get<ContentSizeFitter>(); fitter && fitter->Enabled()) fitter->Fit();
-    if (auto* group = o.Get<LayoutGroup>(); group && group->Enabled()) group->Arrange();
+    if (auto* fitter = FindKind<ContentSizeFitter>(o); fitter && fitter->Enabled()) fitter->Fit();
+    if (auto* group = FindKind<LayoutGroup>(o); group && group->Enabled()) group->Arrange();
     for (size_t i = 0; i < o.ChildCount(); ++i) Settle(o.Child(i));
 }
 }  // namespace
@@ -138,7 +139,7 @@ void LayoutSystem::Rebuild(Object& root) {
 void LayoutSystem::LateUpdate() {
     const glm::vec2 screen = world().input().ScreenSize();
     for (auto& root : world().Roots()) {
-        Canvas* canvas = root->Get<Canvas>();
+        Canvas* canvas = FindKind<Canvas>(*root);
         if (!canvas || !root->ActiveInHierarchy()) continue;
         if (canvas->mode == CanvasMode::Screen) canvas->FitScreen(screen);
         Settle(*root);

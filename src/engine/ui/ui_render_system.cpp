@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/insertion_sort.h"
 #include "engine/core/screen_projection.h"
 #include "engine/core/world.h"
@@ -55,6 +56,27 @@ void ToScreen(std::vector<Quad>& quads, size_t from, const ScreenProjection* cam
         for (auto& v : quads[i].v) v.position = camera->WorldToScreen({v.position, 0.0f});
 }
 
+int Depth(const Object& o) {
+    int depth = 0;
+    for (const Object* p = o.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in a depth-first walk of the tree from the first root.
+bool TreeBefore(const Object& a, const Object& b) {
+    const Object* x = &a;
+    const Object* y = &b;
+    int dx = Depth(a), dy = Depth(b);
+    for (; dx > dy; --dx) x = x->Parent();
+    for (; dy > dx; --dy) y = y->Parent();
+    if (x == y) return Depth(a) < Depth(b);  // an object comes before what lies under it
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    return x->SiblingIndex() < y->SiblingIndex();
+}
+
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -66,23 +88,21 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 void UiRenderSystem::Draw(SpriteBatch& batch) {
     drawn_ = 0;
     auto& events = world().GetSystem<EventSystem>();
+    // Every enabled canvas is known to the event system, so the tree is not walked to find them; canvases of one
+    // order are drawn in the tree's order.
     std::vector<Canvas*>& roots = roots_;
     roots.clear();
-    for (auto& root : world().Roots()) {
-        std::vector<Canvas*>& found = found_;
-        found.clear();
-        root->GetAllInChildren(found);
-        for (Canvas* c : found)
-            if (c->ActiveAndEnabled() && (c->IsRoot() || c->overrideSorting)) roots.push_back(c);
-    }
+    for (const Handle<Canvas>& h : events.Canvases())
+        if (Canvas* c = h.Get(); c && c->ActiveAndEnabled() && (c->IsRoot() || c->overrideSorting)) roots.push_back(c);
     InsertionSort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) {
         if ((a->mode == CanvasMode::World) != (b->mode == CanvasMode::World)) return a->mode == CanvasMode::World;
-        return a->sortingOrder < b->sortingOrder;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return TreeBefore(a->object(), b->object());
     });
-    (void)events;
     list_.Clear();
     clips_.clear();
     clip_ = -1;
+    atlases_ = &world().GetSystem<RenderSystem>().Atlases();
     for (Canvas* c : roots) GatherCanvas(*c);
     list_.Sort();
     DrawGathered(batch);
@@ -129,21 +149,21 @@ void UiRenderSystem::GatherCanvas(Canvas& canvas) {
 
 void UiRenderSystem::GatherObject(Object& o, const Canvas& canvas, const ScreenProjection* camera) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto* nested = o.Get<Canvas>(); nested && nested != &canvas && nested->overrideSorting) return;
+    if (auto* nested = FindKind<Canvas>(o); nested && nested != &canvas && nested->overrideSorting) return;
     const bool inWorld = canvas.mode == CanvasMode::World;
     for (auto& c : o.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = KindCast<Graphic>(c.get());
         if (!g || !g->ActiveAndEnabled()) continue;
         if (g->EffectiveColor().a <= 0.0f) continue;
         std::vector<Quad>& quads = list_.Quads();
         const size_t first = quads.size();
-        if (auto* image = dynamic_cast<UiImage*>(g)) {
-            const Sprite* s = image->Build(world().GetSystem<RenderSystem>().Atlases(), quads);
+        if (auto* image = KindCast<UiImage>(static_cast<Component*>(g))) {
+            const Sprite* s = image->Build(*atlases_, quads);
             if (quads.size() == first) continue;
             AddGathered(first, s ? s->page.get() : nullptr, image->grey ? Material::Grey : Material::Normal, inWorld,
                         camera);
             ++drawn_;
-        } else if (auto* label = dynamic_cast<Label*>(g)) {
+        } else if (auto* label = KindCast<Label>(static_cast<Component*>(g))) {
             // Glyphs are drawn at the size they take on the screen.
             const glm::vec3 scale = o.transform().LossyScale();
             float pixels = std::abs(scale.y);
@@ -183,7 +203,7 @@ void UiRenderSystem::GatherObject(Object& o, const Canvas& canvas, const ScreenP
             ++drawn_;
         }
     }
-    const auto* mask = o.Get<RectMask2D>();
+    const auto* mask = FindKind<RectMask2D>(o);
     const bool clips = mask && mask->Enabled();
     const int outer = clip_;
     if (clips) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class AtlasRegistry;
 class Canvas;
 class Object;
 class ScreenProjection;
@@ -47,8 +48,8 @@ private:
     int clip_ = -1;                 // the clip of what is being gathered, an index in clips_
     std::vector<std::shared_ptr<Texture>> glyphPages_;
     int drawn_ = 0;
-    std::vector<Canvas*> roots_;  // scratch for Draw, kept so that a frame allocates nothing
-    std::vector<Canvas*> found_;
+    std::vector<Canvas*> roots_;        // scratch for Draw, kept so that a frame allocates nothing
+    AtlasRegistry* atlases_ = nullptr;  // the render system's, found once a frame
 };
 
 }  // namespace engine

@@ -192,3 +192,35 @@ TEST(UiDrawing, CardsOfPanelIconAndCaptionTakeADrawForEachKind) {
     EXPECT_GT(at(690, 170).b, 150) << "the part of the last card inside the clip";
     EXPECT_EQ(at(750, 170), glm::ivec3(0)) << "the part that the clip cuts away";
 }
+
+// Screen canvases of one sorting order draw in the tree's order, whatever order they were switched on in, and
+// follow the tree when it is reordered.
+TEST(UiDrawing, CanvasesOfOneOrderDrawInTheTreesOrder) {
+    std::string why;
+    if (!OffscreenContext::Shared(&why)) GTEST_SKIP() << why;
+    SimRun run;
+    World& w = run.world;
+    w.GetSystem<UiRenderSystem>();
+    w.input().SetScreenSize({1140, 640});
+    auto layer = [&](const char* name, glm::vec4 color) -> Object& {
+        Object& o = w.CreateObject(name);
+        o.SetActive(false);
+        o.Add<Canvas>();
+        Rect(w, o, "fill", {0, 0}, {400, 400}).Add<UiImage>().color = color;
+        return o;
+    };
+    Object& red = layer("red", {1, 0, 0, 1});
+    Object& green = layer("green", {0, 1, 0, 1});
+    green.SetActive(true);
+    red.SetActive(true);
+    run.Frames(1);
+    auto middle = [&] {
+        const std::optional<engine::Image> frame = DrawFrame(run);
+        if (!frame) return glm::ivec3(-1);
+        const std::uint8_t* p = frame->Row(frame->height - 1 - 320) + 570 * 4;
+        return glm::ivec3(p[0], p[1], p[2]);
+    };
+    EXPECT_EQ(middle(), glm::ivec3(0, 255, 0)) << "the later canvas in the tree on top";
+    green.SetSiblingIndex(0);
+    EXPECT_EQ(middle(), glm::ivec3(255, 0, 0)) << "after the tree is reordered";
+}
