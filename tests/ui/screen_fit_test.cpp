@@ -1,6 +1,7 @@
 // The board scene's interface at each screen shape the game supports: what moves aside for the open orders drawer
 // stays clear of it and of the HUD, the customers and their bubbles stand on the screen beside the board, and the
 // population reads as one figure. Boxes are in screen pixels from the lower left.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,8 @@
 #include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/paths/prefs_keys.h"
+#include "core/prefs/zr_player_prefs.h"
 #include "engine/ui/label.h"
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
@@ -100,6 +103,36 @@ TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
         const Box back = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
         EXPECT_NEAR(back.min.x, closed.min.x, 0.5f) << "closing brings it home";
         EXPECT_NEAR(back.min.y, closed.min.y, 0.5f);
+    }
+}
+
+TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("aside", size);
+        run.User().activeTasks = {TaskID{5, 1}};
+        ZRPlayerPrefs::SetBool(std::string(Prefs::GamePrefs::IsInfoBarOpen), true);
+        run.Open();
+        const Box barHome = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        run.OpenDrawer();
+        run.H().Advance(0.5);
+        const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
+        const Box population = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        const Box info = FitRun::OnScreen(run.Find("InfoBar"));
+        EXPECT_GT(population.min.x, drawer.max.x) << "the population " << population << ", the drawer " << drawer;
+        EXPECT_NEAR(population.min.y, barHome.min.y, 0.5f) << "it keeps its row";
+        EXPECT_TRUE(population.Inside(size)) << population;
+        EXPECT_GT(info.min.x, drawer.max.x) << "the info bar " << info << ", the drawer " << drawer;
+        EXPECT_TRUE(info.Inside(size)) << info;
+        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD"})
+            EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Find(part))) ||
+                         population.Meets(FitRun::OnScreen(run.Find(part))))
+                << part << " " << FitRun::OnScreen(run.Find(part)) << " meets the info bar " << info
+                << " or the population " << population;
+        run.TapTruckButton();
+        run.H().Advance(0.8);
+        const Box back = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        EXPECT_NEAR(back.min.x, barHome.min.x, 0.5f) << "closing brings the population home";
     }
 }
 
