@@ -1,6 +1,7 @@
 // The board scene's interface at each screen shape the game supports: what moves aside for the open orders drawer
-// stays clear of it and of the HUD, the customers and their bubbles stand on the screen beside the board, and the
-// population reads as one figure. Boxes are in screen pixels from the lower left.
+// stays clear of it and of the HUD, the info tab never hides the item it shows, the customers and their bubbles
+// stand on the screen beside the board, and the population reads as one figure. Boxes are in screen pixels from the
+// lower left.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/walk_in_customer.h"
+#include "ui/info_bar/hud_manager.h"
 
 namespace {
 
@@ -133,6 +135,40 @@ TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
         run.H().Advance(0.8);
         const Box back = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
         EXPECT_NEAR(back.min.x, barHome.min.x, 0.5f) << "closing brings the population home";
+    }
+}
+
+TEST(ScreenFit, TheInfoTabNeverHidesTheItemItShows) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("tab", size);
+        run.Open();
+        engine::Object& holder = run.Find("RightUI/InfoTab");
+        const Box rest = FitRun::OnScreen(holder);
+        // Every free cell whose item's picture the tab's own place would cover: the board's right corner.
+        std::vector<Cell> under;
+        for (const auto& [cell, record] : run.User().tileData) {
+            const glm::vec2 at = run.ScreenOf(cell);
+            if (!record && at.x > rest.min.x && at.x < rest.max.x && at.y > rest.min.y && at.y < rest.max.y)
+                under.push_back(cell);
+        }
+        if (size == glm::ivec2{1140, 640}) {
+            EXPECT_FALSE(under.empty()) << "the corner lies under the tab's place";
+        }
+        for (const Cell cell : under) {
+            run.Put(cell, "52-1");
+            run.H().Advance(0.1);
+            HudManager::Instance()->ShowInfoOnSelection(*run.At(cell));  // as a tap on it does
+            run.H().Advance(0.6);
+            ASSERT_TRUE(holder.Find("Tab")->ActiveSelf());
+            const Box tab = FitRun::OnScreen(holder);
+            const glm::vec2 at = run.ScreenOf(cell);
+            EXPECT_FALSE(at.x > tab.min.x && at.x < tab.max.x && at.y > tab.min.y && at.y < tab.max.y)
+                << "the tab " << tab << " over its item at " << at.x << ", " << at.y;
+            EXPECT_TRUE(tab.Inside(size)) << tab;
+            run.H().Advance(7.0);  // the tab fades out and goes home
+            EXPECT_NEAR(FitRun::OnScreen(holder).min.x, rest.min.x, 0.5f);
+        }
     }
 }
 
