@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/board_templates.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/palette.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
@@ -153,7 +154,7 @@ BuildingParts AddBuildingParts(engine::World& world, engine::Object& root, Build
     engine::Object& middle = theme::Place(panel, "Middle", {{230, 90}, {0, 4}});
     engine::Object& clock = theme::Place(middle, "Clock", {{28, 28}, {-88, 22}});
     clock.Add<engine::UiImage>().sprite = "ui/icons/clock";
-    engine::Label& timer = theme::Text(middle, "Timer", theme::TextRole::Number, {{150, 30}, {16, 22}});
+    engine::Label& timer = theme::CountdownText(middle, "Timer", {{150, 30}, {16, 22}});
     theme::ThemedButton skip = theme::Button(middle, "Skip", theme::ButtonColor::Green, {{150, 48}, {0, -22}});
     skip.label.SetText("");
     engine::Label& cost = theme::Text(skip.object, "Cost", theme::TextRole::Button, {{60, 34}, {16, 2}});

@@ -1,6 +1,7 @@
 #include "board/board_templates.h"
 #include "board/chest_item.h"
 #include "board/item_template_parts.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/canvas.h"
@@ -65,7 +66,7 @@ engine::Label& TimeRow(engine::Object& parent, glm::vec2 at) {
     engine::Object& row = theme::Place(parent, "Time", {{200, 34}, at});
     engine::Object& clock = theme::Place(row, "Clock", {{28, 28}, {-70, 0}});
     clock.Add<engine::UiImage>().sprite = "ui/icons/clock";
-    return theme::Text(row, "Timer", theme::TextRole::Number, {{150, 32}, {16, 0}});
+    return theme::CountdownText(row, "Timer", {{150, 32}, {16, 0}});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "board/board_templates.h"
 #include "board/duplicate_bubble_item.h"
 #include "board/item_template_parts.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/theme.h"
 #include "engine/render/sorting_group.h"
 #include "engine/ui/canvas.h"
@@ -127,7 +128,7 @@ engine::Object& DuplicateBubbleItemTemplate(engine::World& world) {
     engine::Object& row = theme::Place(popup, "Time", {{190, 34}, {0, 32}});
     engine::Object& clock = theme::Place(row, "Clock", {{28, 28}, {-66, 0}});
     clock.Add<engine::UiImage>().sprite = "ui/icons/clock";
-    engine::Label& timer = theme::Text(row, "Timer", theme::TextRole::Number, {{140, 32}, {16, 0}});
+    engine::Label& timer = theme::CountdownText(row, "Timer", {{140, 32}, {16, 0}});
     theme::ThemedButton burst = theme::Button(popup, "Burst", theme::ButtonColor::Green, {{160, 54}, {0, -26}});
     burst.label.SetText("");
     engine::Label& cost = theme::Text(burst.object, "Cost", theme::TextRole::Button, {{60, 36}, {18, 2}});

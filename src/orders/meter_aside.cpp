@@ -32,6 +32,17 @@ std::vector<Box> Boxes(const engine::Transform& space, const std::vector<engine:
 
 }  // namespace
 
+glm::vec2 MeterAside::PopulationBeside(float panelRight) const {
+    const engine::Object* bar = population.Get();
+    const engine::Transform* holder = bar ? bar->transform().Parent() : nullptr;
+    if (!holder || !holder->Parent()) return populationHome;
+    const engine::Transform& space = *holder->Parent();
+    // Where the bar's left end stands with its holder at home.
+    const float left = BoxIn(space, *bar).min.x - holder->AnchoredPosition().x + populationHome.x;
+    const float clearOfPanel = space.Rect().min.x + panelRight + kGap;
+    return {populationHome.x + std::max(0.0f, clearOfPanel - left), populationHome.y};
+}
+
 glm::vec2 MeterAside::Beside(float panelRight, float wantedX) const {
     const engine::Object* slide = holder.Get();
     if (!slide || !slide->transform().Parent() || slide->ChildCount() == 0) return {wantedX, rowY};
@@ -43,12 +54,20 @@ glm::vec2 MeterAside::Beside(float panelRight, float wantedX) const {
     const std::vector<Box> rowBoxes = Boxes(space, row);
     std::vector<Box> clear = rowBoxes;
     for (const Box& b : Boxes(space, keepClear)) clear.push_back(b);
+    std::optional<Box> populationThere;
+    if (const engine::Object* bar = population.Get(); bar && bar->ActiveInHierarchy() && bar->transform().Parent()) {
+        const glm::vec2 going = PopulationBeside(panelRight) - bar->transform().Parent()->AnchoredPosition();
+        populationThere = BoxIn(space, *bar).Moved(going);
+        clear.push_back(*populationThere);
+    }
 
     // First the top row; then just below the lowest of the row's parts.
     std::vector<float> drops{0.0f};
     float rowBottom = meter.max.y;
     for (const Box& b : rowBoxes) rowBottom = std::min(rowBottom, b.min.y);
     if (rowBottom < meter.max.y) drops.push_back(rowBottom - kGap - meter.max.y);
+    // Last, below the population bar, where a narrow screen has no room beside it.
+    if (populationThere) drops.push_back(std::min(rowBottom, populationThere->min.y) - kGap - meter.max.y);
 
     for (const float drop : drops) {
         float x = std::max(wantedX, area.min.x + panelRight + kGap - meter.min.x);

@@ -123,14 +123,23 @@ void TaskDrawerButton::OnClickBulletinOpen() {
     slide_.Kill();
     buttonSlide_.Kill();
     meterSlide_.Kill();
+    populationSlide_.Kill();
     slide_ =
         tweens.MoveAnchoredX(panel, panel.Size().x - kDrawerTuck, taskDrawerOpenTime).SetEase(engine::Ease::OutBack);
     buttonSlide_ = tweens.MoveAnchored(transform(), openPos, taskDrawerOpenTime).SetEase(engine::Ease::OutBack);
+    const float panelRight = panel.Size().x - kDrawerTuck;
     if (engine::Object* meter = xpHudRect.Get())
-        meterSlide_ = tweens
-                          .MoveAnchored(meter->transform(), meterAside.Beside(panel.Size().x - kDrawerTuck, openPos.x),
-                                        kXpMeterSlideSeconds)
-                          .SetEase(engine::Ease::OutBack);
+        meterSlide_ =
+            tweens.MoveAnchored(meter->transform(), meterAside.Beside(panelRight, openPos.x), kXpMeterSlideSeconds)
+                .SetEase(engine::Ease::OutBack);
+    if (engine::Transform* bar = PopulationHolder())
+        populationSlide_ = tweens.MoveAnchored(*bar, meterAside.PopulationBeside(panelRight), kXpMeterSlideSeconds)
+                               .SetEase(engine::Ease::OutBack);
+}
+
+engine::Transform* TaskDrawerButton::PopulationHolder() const {
+    const engine::Object* bar = meterAside.population.Get();
+    return bar ? bar->transform().Parent() : nullptr;
 }
 
 void TaskDrawerButton::CloseBulletin() {
@@ -140,6 +149,7 @@ void TaskDrawerButton::CloseBulletin() {
     slide_.Kill();
     buttonSlide_.Kill();
     meterSlide_.Kill();
+    populationSlide_.Kill();
     if (TaskListDrawer* drawer = taskListDrawer.Get()) {
         engine::Handle<TaskListDrawer> handle = taskListDrawer;
         UserData* state = user;
@@ -158,6 +168,9 @@ void TaskDrawerButton::CloseBulletin() {
     if (engine::Object* meter = xpHudRect.Get())
         meterSlide_ = tweens.MoveAnchored(meter->transform(), meterAside.Home(closePos.x), kXpMeterSlideSeconds)
                           .SetEase(engine::Ease::InBack);
+    if (engine::Transform* bar = PopulationHolder())
+        populationSlide_ =
+            tweens.MoveAnchored(*bar, meterAside.PopulationHome(), kXpMeterSlideSeconds).SetEase(engine::Ease::InBack);
 }
 
 // The badge.

@@ -1,8 +1,8 @@
 #pragma once
-// The HUD's truck button. It opens and closes the orders drawer, moving itself and the XP meter aside while the
-// drawer is open, and carries a badge with the number of orders ready to deliver. While the truck is locked it
-// is grey and answers a tap with the truck's state instead. Whoever raises "onclick-bulletin" or "close-bulletin"
-// opens or closes the drawer through it.
+// The HUD's truck button. It opens and closes the orders drawer, moving itself, the XP meter and the population
+// bar aside while the drawer is open, and carries a badge with the number of orders ready to deliver. While the
+// truck is locked it is grey and answers a tap with the truck's state instead. Whoever raises "onclick-bulletin" or
+// "close-bulletin" opens or closes the drawer through it.
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -40,7 +40,9 @@ public:
     engine::Handle<engine::Label> taskCount;  // the badge's number; its object's parent is the badge
     engine::Handle<TaskListDrawer> taskListDrawer;
     engine::Handle<engine::Object> xpHudRect;  // the XP meter, moved with the button; none when the HUD has none
-    MeterAside meterAside;                     // where the meter stands clear of the HUD beside an open panel
+    MeterAside meterAside;  // where the meter and the population bar stand clear of the HUD beside an open panel
+    // What slides of the population bar; none when the HUD has none.
+    engine::Transform* PopulationHolder() const;
     engine::Handle<engine::UiImage> buttonImage;
     glm::vec2 closePos{60.0f, 60.0f};  // the button's anchored position with the drawer closed
     glm::vec2 openPos{370.0f, 60.0f};  // and open
@@ -77,5 +79,5 @@ private:
 
     void SetLook(bool usable);
     void StopHint();
-    engine::Tween slide_, buttonSlide_, meterSlide_;
+    engine::Tween slide_, buttonSlide_, meterSlide_, populationSlide_;
 };

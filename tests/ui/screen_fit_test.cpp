@@ -1,6 +1,8 @@
 // The board scene's interface at each screen shape the game supports: what moves aside for the open orders drawer
-// stays clear of it and of the HUD, the customers and their bubbles stand on the screen beside the board, and the
-// population reads as one figure. Boxes are in screen pixels from the lower left.
+// stays clear of it and of the HUD, the info tab never hides the item it shows, the customers and their bubbles
+// stand on the screen beside the board, and the population reads as one figure. Boxes are in screen pixels from the
+// lower left.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,10 +13,13 @@
 #include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/paths/prefs_keys.h"
+#include "core/prefs/zr_player_prefs.h"
 #include "engine/ui/label.h"
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/walk_in_customer.h"
+#include "ui/info_bar/hud_manager.h"
 
 namespace {
 
@@ -100,6 +105,70 @@ TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
         const Box back = FitRun::OnScreen(run.Find("TopUI/HUD/XpSlide/XpHUD"));
         EXPECT_NEAR(back.min.x, closed.min.x, 0.5f) << "closing brings it home";
         EXPECT_NEAR(back.min.y, closed.min.y, 0.5f);
+    }
+}
+
+TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("aside", size);
+        run.User().activeTasks = {TaskID{5, 1}};
+        ZRPlayerPrefs::SetBool(std::string(Prefs::GamePrefs::IsInfoBarOpen), true);
+        run.Open();
+        const Box barHome = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        run.OpenDrawer();
+        run.H().Advance(0.5);
+        const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
+        const Box population = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        const Box info = FitRun::OnScreen(run.Find("InfoBar"));
+        EXPECT_GT(population.min.x, drawer.max.x) << "the population " << population << ", the drawer " << drawer;
+        EXPECT_NEAR(population.min.y, barHome.min.y, 0.5f) << "it keeps its row";
+        EXPECT_TRUE(population.Inside(size)) << population;
+        EXPECT_GT(info.min.x, drawer.max.x) << "the info bar " << info << ", the drawer " << drawer;
+        EXPECT_TRUE(info.Inside(size)) << info;
+        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD"})
+            EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Find(part))) ||
+                         population.Meets(FitRun::OnScreen(run.Find(part))))
+                << part << " " << FitRun::OnScreen(run.Find(part)) << " meets the info bar " << info
+                << " or the population " << population;
+        run.TapTruckButton();
+        run.H().Advance(0.8);
+        const Box back = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        EXPECT_NEAR(back.min.x, barHome.min.x, 0.5f) << "closing brings the population home";
+    }
+}
+
+TEST(ScreenFit, TheInfoTabNeverHidesTheItemItShows) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("tab", size);
+        run.Open();
+        engine::Object& holder = run.Find("RightUI/InfoTab");
+        const Box rest = FitRun::OnScreen(holder);
+        // Every free cell whose item's picture the tab's own place would cover: the board's right corner.
+        std::vector<Cell> under;
+        for (const auto& [cell, record] : run.User().tileData) {
+            const glm::vec2 at = run.ScreenOf(cell);
+            if (!record && at.x > rest.min.x && at.x < rest.max.x && at.y > rest.min.y && at.y < rest.max.y)
+                under.push_back(cell);
+        }
+        if (size == glm::ivec2{1140, 640}) {
+            EXPECT_FALSE(under.empty()) << "the corner lies under the tab's place";
+        }
+        for (const Cell cell : under) {
+            run.Put(cell, "52-1");
+            run.H().Advance(0.1);
+            HudManager::Instance()->ShowInfoOnSelection(*run.At(cell));  // as a tap on it does
+            run.H().Advance(0.6);
+            ASSERT_TRUE(holder.Find("Tab")->ActiveSelf());
+            const Box tab = FitRun::OnScreen(holder);
+            const glm::vec2 at = run.ScreenOf(cell);
+            EXPECT_FALSE(at.x > tab.min.x && at.x < tab.max.x && at.y > tab.min.y && at.y < tab.max.y)
+                << "the tab " << tab << " over its item at " << at.x << ", " << at.y;
+            EXPECT_TRUE(tab.Inside(size)) << tab;
+            run.H().Advance(7.0);  // the tab fades out and goes home
+            EXPECT_NEAR(FitRun::OnScreen(holder).min.x, rest.min.x, 0.5f);
+        }
     }
 }
 

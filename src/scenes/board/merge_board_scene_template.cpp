@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "orders/orders_templates.h"
 #include "orders/task_drawer_button.h"
+#include "orders/task_list_drawer.h"
 #include "scenes/board/merge_board_scene.h"
 #include "scenes/board/town_scenery_template.h"
 #include "town/town_templates.h"
@@ -179,14 +180,18 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
 
     ShopHUD& shopButton = BuildShopButton(right, kShopAt, {1, 0});
     InfoTab& infoTab = BuildInfoTab(world, right);
-    // The info bar stands under the left panel, so that the open orders drawer covers it rather than its last card.
+    // The info bar stands under the left panel, which it keeps clear of (below).
     InfoBar& infoBar = BuildInfoBar(world, ui);
     infoBar.object().SetSiblingIndex(left.SiblingIndex());
-    if (InfoBarFit* fit = infoBar.object().Get<InfoBarFit>()) fit->clearRight = -kShopAt.x + kShopClearance;
     RewardQueueTemplate(world, right, kRewardQueueAt, {1, 0});
 
     engine::Object& population = PopulationInfoTemplate(world, top);
     OrdersDrawer orders = BuildOrdersDrawer(world, left);
+    // The bar keeps clear of the shop's corner, and of the drawer while it is open.
+    if (InfoBarFit* fit = infoBar.object().Get<InfoBarFit>()) {
+        fit->clearRight = -kShopAt.x + kShopClearance;
+        fit->panel = orders.drawer.object().Find("Shown");
+    }
     // The XP meter slides aside with the truck button while the drawer is open: it stands in a holder whose x is the
     // button's, so that what moves the button moves the meter alike.
     if (engine::Object* xp = hud.Find("XpHUD"); xp && xp->Parent()) {
@@ -201,7 +206,9 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
         for (const char* part : {"EnergyHUD", "EnergyHUD/IconBase", "EnergyHUD/Refill", "CoinsHUD", "CoinsHUD/IconBase",
                                  "GemsHUD", "GemsHUD/IconBase"})
             if (engine::Object* o = hud.Find(part)) aside.row.emplace_back(o);
-        aside.keepClear.emplace_back(&population);
+        aside.population = &population;
+        if (const engine::Transform* holder = population.transform().Parent())
+            aside.populationHome = holder->AnchoredPosition();
         if (engine::Object* sound = hud.Find("Sound")) aside.keepClear.emplace_back(sound);
     }
     TownTemplate(world, mapRoot, ui, map);

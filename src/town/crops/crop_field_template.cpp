@@ -1,4 +1,5 @@
 #include "board/board_templates.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/theme.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -90,7 +91,7 @@ engine::Object& CropFieldTemplate(engine::World& world) {
     engine::Label& name = theme::Text(panel, "Name", theme::TextRole::Number, {{220, 34}, {0, -24}, {0.5f, 1.0f}});
     engine::Object& clockIcon = theme::Place(panel, "Clock", {{26, 26}, {-80, 16}});
     clockIcon.Add<engine::UiImage>().sprite = "ui/icons/clock";
-    engine::Label& timer = theme::Text(panel, "Timer", theme::TextRole::Number, {{150, 30}, {16, 16}});
+    engine::Label& timer = theme::CountdownText(panel, "Timer", {{150, 30}, {16, 16}});
     theme::ThemedButton skip =
         theme::Button(panel, "Skip", theme::ButtonColor::Green, {{160, 50}, {0, 34}, {0.5f, 0.0f}});
     skip.label.SetText("");

@@ -102,6 +102,10 @@ void FactoryModal::Initialize(std::shared_ptr<BuildingData> building, const Even
             openSeq_.Insert(0.0f,
                             tweens.MoveAnchored(*meter, button->meterAside.Beside(kShownX, to), kMeterSlideSeconds)
                                 .SetEase(engine::Ease::OutBack));
+        if (engine::Transform* bar = button->PopulationHolder())
+            openSeq_.Insert(0.0f,
+                            tweens.MoveAnchored(*bar, button->meterAside.PopulationBeside(kShownX), kMeterSlideSeconds)
+                                .SetEase(engine::Ease::OutBack));
     }
     OpeningTutorialCheck();
     EventMonitor::Instance()->TriggerEvent(events::CloseInfoBar);
@@ -140,6 +144,9 @@ void FactoryModal::Hide() {
                          tweens.MoveAnchoredX(button->transform(), to, kSlideSeconds).SetEase(engine::Ease::InBack));
         if (engine::Transform* meter = xpHudRect.Get())
             closeSeq_.Insert(slideAt, tweens.MoveAnchored(*meter, button->meterAside.Home(to), kMeterSlideSeconds)
+                                          .SetEase(engine::Ease::InBack));
+        if (engine::Transform* bar = button->PopulationHolder())
+            closeSeq_.Insert(slideAt, tweens.MoveAnchored(*bar, button->meterAside.PopulationHome(), kMeterSlideSeconds)
                                           .SetEase(engine::Ease::InBack));
     }
     closeSeq_.AppendCallback([this] { HideDone(); });

@@ -1,4 +1,5 @@
 #include "board/board_templates.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/theme.h"
 #include "core/ui/world_ui_scaler.h"
 #include "engine/render/particle_system.h"
@@ -156,7 +157,7 @@ engine::Object& FactoryTemplate(engine::World& world) {
     theme::Panel(panel);
     engine::Label& name = theme::Text(panel, "Name", theme::TextRole::Number, {{200, 34}, {-30, -26}, {0.5f, 1.0f}});
     Picture(panel, "Clock", "ui/icons/clock", {{28, 28}, {-110, 20}});
-    engine::Label& timer = theme::Text(panel, "Timer", theme::TextRole::Number, {{110, 30}, {-40, 20}});
+    engine::Label& timer = theme::CountdownText(panel, "Timer", {{110, 30}, {-40, 20}});
     theme::ThemedButton skip =
         theme::Button(panel, "Skip", theme::ButtonColor::Green, {{150, 50}, {-50, 36}, {0.5f, 0.0f}});
     skip.label.SetText("");

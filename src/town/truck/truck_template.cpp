@@ -2,6 +2,7 @@
 
 #include "board/building_item.h"
 #include "core/run_host.h"
+#include "core/theme/countdown_text.h"
 #include "core/theme/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
@@ -177,7 +178,7 @@ Truck& TruckTemplate(engine::World& world, engine::Object& mapRoot, const BoardM
     theme::Panel(panel);
     engine::Object& clock = theme::Place(panel, "Clock", {{34, 34}, {-62, 0}});
     clock.Add<engine::UiImage>().sprite = "ui/icons/clock";
-    engine::Label& timer = theme::Text(panel, "Timer", theme::TextRole::Number, {{120, 40}, {22, 0}});
+    engine::Label& timer = theme::CountdownText(panel, "Timer", {{120, 40}, {22, 0}});
     truck.buildPopup = scaler;
     truck.buildTimerText = timer;
     truck.popupDefaultScale = glm::vec3(kPopupScale, kPopupScale, 1.0f);

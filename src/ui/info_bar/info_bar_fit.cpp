@@ -5,6 +5,17 @@
 #include "engine/core/object.h"
 #include "ui/hud/hud_row_fit.h"
 
+float InfoBarFit::PanelRight(float parentLeft) const {
+    const engine::Object* shown = panel.Get();
+    const engine::Object* parent = object().Parent();
+    if (!shown || !parent || !shown->ActiveInHierarchy()) return parentLeft;
+    const engine::Transform& space = parent->transform();
+    const engine::RectArea r = shown->transform().Rect();
+    const float a = space.InverseTransformPoint(shown->transform().TransformPoint({r.min, 0.0f})).x;
+    const float b = space.InverseTransformPoint(shown->transform().TransformPoint({r.Max(), 0.0f})).x;
+    return std::max(parentLeft, std::max(a, b));
+}
+
 void InfoBarFit::LateUpdate() {
     engine::Transform& t = transform();
     if (!taken_) {
@@ -13,15 +24,32 @@ void InfoBarFit::LateUpdate() {
         restScale_ = t.LocalScale().x;
     }
     const engine::Object* parent = object().Parent();
-    const float width = parent ? parent->transform().Size().x : 0.0f;
-    if (width == appliedWidth_) return;
+    if (!parent) return;
+    const engine::RectArea area = parent->transform().Rect();
+    const float width = area.size.x;
+    const float panelRight = PanelRight(area.min.x) - area.min.x;  // from the parent's left edge
+    if (width == appliedWidth_ && panelRight == appliedPanel_) return;
     appliedWidth_ = width;
+    appliedPanel_ = panelRight;
+
+    // The bar is anchored at the middle of the bottom edge: x runs from there.
     const float factor = HudRowFit::FactorFor(width);
-    float shift = 0.0f;
-    if (factor < 1.0f && clearRight > 0.0f) {
-        const float rightEnd = rest_.x + openWidth * 0.5f * restScale_ * factor;
-        shift = std::min(0.0f, width * 0.5f - clearRight - rightEnd);
+    float scale = restScale_ * factor;
+    float half = openWidth * 0.5f * scale;
+    float x = rest_.x;
+    const float rightLimit = width * 0.5f - clearRight;
+    if (factor < 1.0f && clearRight > 0.0f) x += std::min(0.0f, rightLimit - (x + half));
+    if (panelRight > 0.0f) {
+        const float leftLimit = panelRight + kPanelGap - width * 0.5f;
+        if (x - half < leftLimit) {
+            const float room = rightLimit - leftLimit;
+            if (room > 0.0f && 2.0f * half > room) {
+                scale *= room / (2.0f * half);
+                half = room * 0.5f;
+            }
+            x = leftLimit + half;
+        }
     }
-    t.SetAnchoredPosition({rest_.x + shift, rest_.y});
-    t.SetLocalScale({restScale_ * factor, restScale_ * factor, 1.0f});
+    t.SetAnchoredPosition({x, rest_.y});
+    t.SetLocalScale({scale, scale, 1.0f});
 }

@@ -1,8 +1,13 @@
 #include "ui/info_bar/info_tab.h"
 
+#include <algorithm>
+
+#include "board/tile_monitor.h"
+#include "board/touch_monitor.h"
 #include "core/events/events.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "ui/seams/board_scene_calls.h"
 
@@ -54,6 +59,50 @@ void InfoTab::Update() {
         return;
     }
     if (Alpha() >= 1.0f && !hidingSequence_.IsActive()) Hide();
+}
+
+namespace {
+
+// Half a cell's width and the height of an item's picture over its cell's corner, world units.
+constexpr float kHalfCellWidth = 0.6f;
+constexpr float kPictureTop = 1.0f;
+
+}  // namespace
+
+float InfoTab::ClearOfItem() const {
+    const engine::Transform* parent = transform().Parent();
+    const engine::Camera* camera = TouchMonitor::State().cam.Get();
+    const std::optional<Cell> cell = infoBarData ? infoBarData->CurrentCell() : std::nullopt;
+    const engine::Object* shownTab = tab.Get();
+    if (!parent || !camera || !cell || !shownTab || !shownTab->ActiveSelf()) return rest_.x;
+    // The item's picture in the tab's parent: from its cell's left corner to its right, from its corner to its top.
+    const glm::vec3 corner = TileMonitor::Instance()->CellToWorld(*cell);
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (const glm::vec3 p :
+         {corner + glm::vec3(-kHalfCellWidth, 0.0f, 0.0f), corner + glm::vec3(kHalfCellWidth, kPictureTop, 0.0f)}) {
+        const glm::vec3 local = parent->InverseTransformPoint(glm::vec3(camera->WorldToScreen(p), 0.0f));
+        lo = glm::min(lo, glm::vec2(local));
+        hi = glm::max(hi, glm::vec2(local));
+    }
+    // The tab's box at its own place.
+    const engine::RectArea r = transform().Rect();
+    const glm::vec2 shift = rest_ - transform().AnchoredPosition();
+    const glm::vec3 a = parent->InverseTransformPoint(transform().TransformPoint({r.min, 0.0f}));
+    const glm::vec3 b = parent->InverseTransformPoint(transform().TransformPoint({r.Max(), 0.0f}));
+    const glm::vec2 boxMin = glm::min(glm::vec2(a), glm::vec2(b)) + shift;
+    const glm::vec2 boxMax = glm::max(glm::vec2(a), glm::vec2(b)) + shift;
+    const bool covers = lo.x < boxMax.x && boxMin.x < hi.x && lo.y < boxMax.y && boxMin.y < hi.y;
+    if (!covers) return rest_.x;
+    return rest_.x - (boxMax.x - lo.x) - kItemGap;
+}
+
+void InfoTab::LateUpdate() {
+    if (!restTaken_) {
+        restTaken_ = true;
+        rest_ = transform().AnchoredPosition();
+    }
+    const float x = ClearOfItem();
+    if (x != transform().AnchoredPosition().x) transform().SetAnchoredPosition({x, rest_.y});
 }
 
 void InfoTab::Hide() {

@@ -1,8 +1,11 @@
 #pragma once
 // The small panel beside the board that fades in for a few seconds when an item is selected: the item's picture
 // and its sell, undo and collect buttons, or a lock where it has none. Its buttons act only while it is fully
-// shown.
+// shown. It never hides the item it shows: where that item stands under the tab's place, as the board's right
+// corner does on the design's shape, the tab stands just left of the item instead.
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/handle.h"
 #include "engine/tween/sequence.h"
@@ -31,6 +34,7 @@ protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     bool Acting() const override;
     void Redisplay(const std::string& customMessage) override;
     void MarkSale() override { sellButtonPressed = true; }
@@ -39,6 +43,12 @@ private:
     void OnReveal(const EventDataShowInfoBar& payload);
     float Alpha() const;
 
+    // The tab's anchored x that keeps it off the shown item's picture.
+    float ClearOfItem() const;
+
+    static constexpr float kItemGap = 8.0f;  // design pixels between the tab and its item's picture
+    bool restTaken_ = false;
+    glm::vec2 rest_{0.0f};
     engine::Sequence hidingSequence_;
     engine::Sequence revealing_;
 };
