@@ -7,7 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include <set>
+
+#include "engine/render/atlas_registry.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 
 namespace bench {
 namespace {
@@ -31,19 +35,31 @@ size_t ReportAtlasMemory(const std::filesystem::path& assetFolder) {
         for (const auto& entry : fs::directory_iterator(folder, ec))
             if (entry.path().extension() == ".json") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
+        // Atlases that share pages are counted by their pages, each page once.
+        engine::AtlasRegistry registry;
+        std::vector<std::shared_ptr<engine::SpriteAtlas>> loaded;
+        std::set<const engine::Texture*> counted;
         size_t bytes = 0;
         size_t boardBytes = 0;
         int pages = 0;
         std::vector<std::pair<std::string, size_t>> each;
         for (const fs::path& file : files)
-            if (auto atlas = engine::SpriteAtlas::Load(file)) {
-                bytes += atlas->TextureBytes();
-                if (!ShownBeforeTheBoardOnly(atlas->Name())) boardBytes += atlas->TextureBytes();
-                pages += static_cast<int>(atlas->Pages().size());
-                each.emplace_back(atlas->Name(), atlas->TextureBytes());
+            if (auto atlas = registry.Load(file)) {
+                size_t own = 0;
+                for (const auto& page : atlas->Pages())
+                    if (counted.insert(page.get()).second) {
+                        own += page->Bytes();
+                        ++pages;
+                    }
+                bytes += own;
+                if (!ShownBeforeTheBoardOnly(atlas->Name())) boardBytes += own;
+                each.emplace_back(atlas->Name(), own);
+                loaded.push_back(std::move(atlas));
             }
-        std::printf("atlas set %s: %zu atlases, %d pages, %.1f MiB on the GPU with mipmaps\n", set, each.size(), pages,
-                    static_cast<double>(bytes) / kMiB);
+        std::printf(
+            "atlas set %s: %zu atlases, %d pages, %.1f MiB on the GPU with mipmaps (an atlas on shared pages "
+            "counts those not counted before it)\n",
+            set, each.size(), pages, static_cast<double>(bytes) / kMiB);
         for (const auto& [name, size] : each)
             std::printf("  %-12s %7.1f MiB\n", name.c_str(), static_cast<double>(size) / kMiB);
         std::printf("  with the board scene up (all but the splash and the slides): %.1f MiB, %.1f MB\n",

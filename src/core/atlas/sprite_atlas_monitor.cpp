@@ -71,7 +71,7 @@ void SpriteAtlasMonitor::LoadFromResources(const std::string& tag, const engine:
     std::shared_ptr<engine::SpriteAtlas> atlas;
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) {
-        atlas = engine::SpriteAtlas::Load(file);  // reports what is wrong with one that does not load
+        atlas = Registry().Load(file);  // reports what is wrong with one that does not load
     } else {
         spdlog::warn("Sprite atlas {} is missing", path);
     }

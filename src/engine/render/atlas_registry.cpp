@@ -4,6 +4,20 @@
 
 namespace engine {
 
+std::shared_ptr<SpriteAtlas> AtlasRegistry::Load(const std::filesystem::path& json) {
+    std::erase_if(pages_, [](const auto& page) { return page.second.expired(); });
+    return SpriteAtlas::Load(json, [this](const std::filesystem::path& png) {
+        std::error_code ec;
+        std::filesystem::path file = std::filesystem::weakly_canonical(png, ec);
+        if (ec) file = png;
+        std::weak_ptr<Texture>& held = pages_[file.string()];
+        if (auto page = held.lock()) return page;
+        auto page = SpriteAtlas::ReadPage(png);
+        held = page;
+        return page;
+    });
+}
+
 void AtlasRegistry::Register(std::shared_ptr<SpriteAtlas> atlas) {
     if (!atlas) return;
     const SpriteAtlas& ref = *atlas;

@@ -4,6 +4,9 @@
 // atlas by its tag; whoever loads atlases answers, and an atlas answered or registered directly is then found.
 // A sprite that cannot be found is reported once by its path and draws nothing. The game may name sprites by paths
 // of its own; a path translator set on the registry turns them into "atlas/sprite" names before the lookup.
+// Atlases whose pictures are drawn together may lie on pages they share; loaded through the registry, such a page
+// is read once and is one texture for all of them, so their pictures can be drawn in one call.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +29,10 @@ public:
     // The request of an atlas by tag, and the registration of a loaded one.
     Signal<const std::string&, const Answer&>& AtlasRequested() { return requested_; }
     Signal<const SpriteAtlas&>& AtlasRegistered() { return registered_; }
+
+    // Reads an atlas description and its pages, as SpriteAtlas::Load does, but takes a page that an atlas loaded
+    // through this registry still holds rather than reading it again. Does not register the atlas.
+    std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& json);
 
     // Under the atlas's own name; replaces one of the same name.
     void Register(std::shared_ptr<SpriteAtlas> atlas);
@@ -59,6 +66,8 @@ private:
     std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>, NameHash, std::equal_to<>> atlases_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> asked_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> reported_;
+    // Pages by file, while any atlas holds them.
+    std::unordered_map<std::string, std::weak_ptr<Texture>> pages_;
     Signal<const std::string&, const Answer&> requested_;
     Signal<const SpriteAtlas&> registered_;
     PathTranslator translate_;

@@ -1,5 +1,6 @@
 #include "engine/render/png_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL2/SDL.h>
@@ -27,36 +28,46 @@ std::uint8_t Unpremultiply(std::uint8_t c, std::uint8_t a) {
 
 }  // namespace
 
-std::optional<Image> LoadPng(const std::filesystem::path& path) {
+bool ReadPng(const std::filesystem::path& path,
+             const std::function<void(int width, int height, const std::uint8_t* pixels, int pitch)>& use) {
     SurfacePtr loaded(IMG_Load(path.c_str()));
     if (!loaded) {
         spdlog::error("Cannot read the picture {}: {}", path.string(), IMG_GetError());
-        return std::nullopt;
+        return false;
     }
-    // A page of an atlas is large: convert only what is not RGBA already, and keep no more copies than needed.
+    // A page of an atlas is large: convert only what is not RGBA already, and premultiply where it lies.
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
         if (!loaded) {
             spdlog::error("Cannot convert the picture {}: {}", path.string(), SDL_GetError());
-            return std::nullopt;
+            return false;
         }
     }
     SDL_Surface* rgba = loaded.get();
-    Image image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::uint8_t* dst = image.Row(y);
+        auto* row = static_cast<std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
-            std::uint8_t a = src[x * 4 + 3];
-            dst[x * 4 + 0] = Premultiply(src[x * 4 + 0], a);
-            dst[x * 4 + 1] = Premultiply(src[x * 4 + 1], a);
-            dst[x * 4 + 2] = Premultiply(src[x * 4 + 2], a);
-            dst[x * 4 + 3] = a;
+            std::uint8_t* p = row + x * 4;
+            p[0] = Premultiply(p[0], p[3]);
+            p[1] = Premultiply(p[1], p[3]);
+            p[2] = Premultiply(p[2], p[3]);
         }
     }
+    use(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
     SDL_UnlockSurface(rgba);
-    image.version = 1;
+    return true;
+}
+
+std::optional<Image> LoadPng(const std::filesystem::path& path) {
+    std::optional<Image> image;
+    const bool read = ReadPng(path, [&](int width, int height, const std::uint8_t* pixels, int pitch) {
+        image.emplace(width, height);
+        for (int y = 0; y < height; ++y)
+            std::copy_n(pixels + static_cast<size_t>(y) * pitch, static_cast<size_t>(width) * 4, image->Row(y));
+        image->version = 1;
+    });
+    if (!read) return std::nullopt;
     return image;
 }
 

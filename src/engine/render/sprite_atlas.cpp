@@ -36,13 +36,14 @@ SpriteAtlas::SpriteAtlas(std::string name, std::string set, float scale)
     : name_(std::move(name)), set_(std::move(set)), scale_(scale) {}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json) {
-    return Load(json, [](const std::filesystem::path& png) {
-        auto page = Texture::Load(png);
-        // With a drawing context at hand the page goes to the GPU at once and its decoded pixels are let go, so
-        // the pages of a start are not all held twice until the first frame draws them.
-        if (page && SDL_GL_GetCurrentContext() != nullptr) page->Prepare();
-        return page;
-    });
+    return Load(json, &ReadPage);
+}
+
+std::shared_ptr<Texture> SpriteAtlas::ReadPage(const std::filesystem::path& png) {
+    // With a drawing context at hand the page goes to the GPU at once from the decoded file, so that the pages of
+    // a start are not held twice, nor a large page in two copies while it is read.
+    if (SDL_GL_GetCurrentContext() != nullptr) return Texture::LoadToGpu(png);
+    return Texture::Load(png);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& path, const PageLoader& loadPage) {

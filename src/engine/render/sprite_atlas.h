@@ -24,6 +24,8 @@ public:
     // is not valid or a page cannot be read; a sprite whose entry is not valid is left out and logged.
     static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& json);
     static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& json, const PageLoader& loadPage);
+    // The loader Load uses when given none.
+    static std::shared_ptr<Texture> ReadPage(const std::filesystem::path& png);
 
     const std::string& Name() const { return name_; }  // the atlas tag
     const std::string& Set() const { return set_; }    // "1x", "2x" or "4x"

@@ -11,6 +11,12 @@
 namespace engine {
 namespace {
 
+int MipLevels(int width, int height, bool mipmaps) {
+    int levels = 1;
+    for (int side = std::max(width, height); mipmaps && side > 1; side /= 2) ++levels;
+    return levels;
+}
+
 size_t GpuBytes(int width, int height, bool mipmaps) {
     size_t total = 0;
     int w = width;
@@ -60,6 +66,18 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& png, Texture
     return FromImage(std::move(*image), options);
 }
 
+std::shared_ptr<Texture> Texture::LoadToGpu(const std::filesystem::path& png, TextureOptions options) {
+    std::shared_ptr<Texture> t;
+    const bool read = ReadPng(png, [&](int width, int height, const std::uint8_t* pixels, int pitch) {
+        t.reset(new Texture(width, height, options));
+        t->Upload(width, height, pixels, pitch, false);
+    });
+    if (!read || !t) return nullptr;
+    // The smaller levels are drawn once the decoded file is gone.
+    t->BuildMipmaps();
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Adopt(unsigned glName, int width, int height) {
     std::shared_ptr<Texture> t(new Texture(width, height, TextureOptions{.mipmaps = false, .smooth = true}));
     t->name_ = glName;
@@ -83,17 +101,31 @@ bool Texture::Ready() const {
 }
 
 void Texture::Upload(const Image& image) const {
+    Upload(image.width, image.height, image.pixels.data(), image.width * 4, true);
+}
+
+void Texture::BuildMipmaps() const {
+    if (!options_.mipmaps || name_ == 0) return;
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Upload(int width, int height, const std::uint8_t* pixels, int pitch, bool mipmaps) const {
     bool fresh = name_ == 0;
     if (fresh) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (image.width != width_ || image.height != height_) {
+    if (width != width_ || height != height_) {
         spdlog::error("A followed picture changed its size from {}x{} to {}x{}; keeping the old pixels", width_,
-                      height_, image.width, image.height);
+                      height_, width, height);
         return;
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (pitch != width * 4) glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        // Storage for every level at once: a driver that is given level 0 alone makes the whole chain anew at the
+        // first mipmaps, holding both for a while.
+        glTexStorage2D(GL_TEXTURE_2D, MipLevels(width_, height_, options_.mipmaps), GL_RGBA8, width_, height_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         GLint mag = options_.smooth ? GL_LINEAR : GL_NEAREST;
         GLint min = options_.mipmaps ? (options_.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
@@ -101,9 +133,10 @@ void Texture::Upload(const Image& image) const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (pitch != width * 4) glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (mipmaps) BuildMipmaps();
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ public:
     static std::shared_ptr<Texture> Following(std::shared_ptr<const Image> image, TextureOptions options = {});
     // Reads a PNG file and premultiplies it. Null when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& png, TextureOptions options = {});
+    // The same, sent to the GPU of the current context straight from the decoded file, so that no copy of the
+    // pixels outlives the call and none is made besides the decoder's own.
+    static std::shared_ptr<Texture> LoadToGpu(const std::filesystem::path& png, TextureOptions options = {});
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -49,6 +52,9 @@ private:
     // A texture whose storage a render target made.
     static std::shared_ptr<Texture> Adopt(unsigned glName, int width, int height);
     void Upload(const Image& image) const;
+    // Level 0; the smaller levels too unless `mipmaps` is false.
+    void Upload(int width, int height, const std::uint8_t* pixels, int pitch, bool mipmaps) const;
+    void BuildMipmaps() const;
 
     int width_ = 0;
     int height_ = 0;

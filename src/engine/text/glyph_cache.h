@@ -27,8 +27,9 @@ struct CachedGlyph {
 
 class GlyphCache {
 public:
-    static constexpr int kDefaultPageSize = 1024;
-    static constexpr int kDefaultMaxPages = 8;
+    // One page holds the text of a screen, so that its labels draw as one texture.
+    static constexpr int kDefaultPageSize = 2048;
+    static constexpr int kDefaultMaxPages = 2;
 
     explicit GlyphCache(int pageSize = kDefaultPageSize, int maxPages = kDefaultMaxPages);
 

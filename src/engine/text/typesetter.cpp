@@ -14,6 +14,9 @@ namespace {
 constexpr float kShrinkResolution = 0.05f;
 // Shrinking never goes below this size, whatever the style's minimum.
 constexpr float kSmallestSize = 1.0f;
+// Glyphs this many pixels high and more are drawn at whole pixel sizes, smaller ones in quarters of a pixel.
+constexpr float kWholePixelsFrom = 4.0f;
+constexpr float kSmallSizeSteps = 4.0f;
 // Sizes this close count as equal, so that a box made from a text's preferred size holds the text.
 constexpr float kFitTolerance = 1e-3f;
 
@@ -133,16 +136,24 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
                                                           : request.box.y - height;
     out.usedSize = {0, height};
 
+    // Glyphs are drawn at whole pixel sizes and their quads stretched by what is left over, so that a label that
+    // grows or shrinks by a tween, or is fitted to its box, does not fill the cache with a glyph for every size.
     const float pixelSize = size * ppu;
-    const float outlinePixels = style.outlineWidth > 0 ? style.outlineWidth * ppu : 0.0f;
+    const float drawnSize =
+        pixelSize >= kWholePixelsFrom
+            ? std::round(pixelSize)
+            : std::max(std::round(pixelSize * kSmallSizeSteps) / kSmallSizeSteps, 1.0f / kSmallSizeSteps);
+    const float stretch = pixelSize / drawnSize;
+    const float outlinePixels = style.outlineWidth > 0 ? style.outlineWidth * ppu / stretch : 0.0f;
     const float page = static_cast<float>(cache.PageSize());
     std::vector<GlyphQuad> fills;
     auto emit = [&](std::vector<GlyphQuad>& into, const CachedGlyph& glyph, float originX, float originY,
                     const glm::vec4& color, bool outline, int charIndex) {
         if (glyph.page < 0) return;
         into.push_back(
-            {{(originX + static_cast<float>(glyph.left)) / ppu, (originY - static_cast<float>(glyph.top)) / ppu,
-              static_cast<float>(glyph.width) / ppu, static_cast<float>(glyph.height) / ppu},
+            {{(originX + static_cast<float>(glyph.left) * stretch) / ppu,
+              (originY - static_cast<float>(glyph.top) * stretch) / ppu,
+              static_cast<float>(glyph.width) * stretch / ppu, static_cast<float>(glyph.height) * stretch / ppu},
              {static_cast<float>(glyph.x) / page, static_cast<float>(glyph.y) / page,
               static_cast<float>(glyph.width) / page, static_cast<float>(glyph.height) / page},
              glyph.page,
@@ -173,10 +184,10 @@ TextLayout Typesetter::Layout(const TextRequest& request) {
                 const float y = std::round((baseline + shaped.offsetY * size) * ppu);
                 const int charIndex = paragraph.offset + shaped.cluster;
                 if (outlinePixels > 0) {
-                    emit(out.quads, cache.Get(font, shaped.glyph, pixelSize, outlinePixels), x, y, style.outlineColor,
+                    emit(out.quads, cache.Get(font, shaped.glyph, drawnSize, outlinePixels), x, y, style.outlineColor,
                          true, charIndex);
                 }
-                emit(fills, cache.Get(font, shaped.glyph, pixelSize, 0), x, y, style.color, false, charIndex);
+                emit(fills, cache.Get(font, shaped.glyph, drawnSize, 0), x, y, style.color, false, charIndex);
                 pen += shaped.advance * size;
             }
             top += lineAdvance;

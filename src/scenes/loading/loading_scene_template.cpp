@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/atlas/atlas_while_shown.h"
 #include "core/modals/dialog_frame_template.h"
 #include "core/theme/palette.h"
 #include "core/theme/theme.h"
@@ -18,6 +19,7 @@ constexpr const char* kGameName = "Merge Vellamoor";
 constexpr const char* kLoadingText = "Loading";
 
 namespace art {
+constexpr const char* kSplashAtlas = "splash";
 constexpr const char* kLoadingBackground = "splash/loading/background";
 constexpr const char* kNoInternet = "splash/loading/no_internet";
 constexpr const char* kSplashBackground = "splash/splash/background";
@@ -146,6 +148,8 @@ engine::Object& LoadingSceneTemplate(engine::World& world) {
     canvas.SetTag(ScaleAdjuster::kCanvasTag);
     canvas.Add<engine::Canvas>();
     LoadingScene& scene = canvas.Add<LoadingScene>();
+    // The splash's pictures are shown only here: they leave texture memory with the loading screen.
+    canvas.Add<AtlasWhileShown>().tag = art::kSplashAtlas;
 
     Picture(theme::Fill(canvas, "Background"), art::kLoadingBackground);
     GameName(canvas, kNameOnVillage);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <vector>
+
 #include "core/atlas/atlas_while_shown.h"
 #include "core/core_run.h"
 #include "engine/core/object.h"
+#include "engine/render/atlas_registry.h"
 #include "engine/render/log_capture.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
@@ -108,13 +113,21 @@ TEST_F(Atlases, TheBoardSceneFitsInTextureMemoryAtTheLargestSet) {
     const std::filesystem::path folder = run.assetFolder / "SpriteAtlas" / "4x";
     size_t bytes = 0;
     std::string each;
+    // Atlases on shared pages hold one texture of each page, counted once.
+    engine::AtlasRegistry registry;
+    std::vector<std::shared_ptr<engine::SpriteAtlas>> loaded;
+    std::set<const engine::Texture*> counted;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string tag = entry.path().stem().string();
         if (entry.path().extension() != ".json" || tag == "splash" || tag == "story") continue;
-        const auto atlas = engine::SpriteAtlas::Load(entry.path());
+        auto atlas = registry.Load(entry.path());
         ASSERT_NE(atlas, nullptr) << entry.path();
-        bytes += atlas->TextureBytes();
-        each += " " + tag + " " + std::to_string(atlas->TextureBytes() >> 20) + " MiB;";
+        for (const auto& page : atlas->Pages())
+            if (counted.insert(page.get()).second) {
+                bytes += page->Bytes();
+                each += " " + tag + " " + std::to_string(page->Bytes() >> 20) + " MiB;";
+            }
+        loaded.push_back(std::move(atlas));
     }
     EXPECT_LE(bytes, kBudgetBytes) << each;
 }

@@ -91,6 +91,33 @@ TEST_F(AtlasFixture, TextureMemoryCountsEveryMipLevelWhileTheAtlasLives) {
     EXPECT_EQ(Texture::LiveBytes(), before);
 }
 
+TEST_F(AtlasFixture, AtlasesOnOnePageShareItsTextureWhileEitherLives) {
+    const fs::path hud = Write(R"({"atlas": "hud", "set": "2x", "scale": 1, "pages": ["ui_0.png"],
+        "sprites": {"bar": {"page": 0, "rect": [0, 2, 4, 2], "size": [4, 2]}}})",
+                               "hud.json");
+    AtlasRegistry registry;
+    const size_t textures = Texture::LiveCount();
+    auto ui = registry.Load(Write(kAtlas));
+    auto hudAtlas = registry.Load(hud);
+    ASSERT_TRUE(ui && hudAtlas);
+    EXPECT_EQ(Texture::LiveCount(), textures + 1);
+    EXPECT_EQ(ui->Find("panel")->page, hudAtlas->Find("bar")->page);
+
+    // The page stays while one of them holds it, and is read anew once both are gone.
+    ui.reset();
+    auto again = registry.Load(Write(kAtlas));
+    EXPECT_EQ(again->Find("panel")->page, hudAtlas->Find("bar")->page);
+    again.reset();
+    hudAtlas.reset();
+    EXPECT_EQ(Texture::LiveCount(), textures);
+    auto fresh = registry.Load(hud);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(Texture::LiveCount(), textures + 1);
+    // Loaded on its own, an atlas reads its pages itself.
+    auto alone = SpriteAtlas::Load(hud);
+    EXPECT_NE(alone->Find("bar")->page, fresh->Find("bar")->page);
+}
+
 TEST_F(AtlasFixture, RefusesDescriptionsThatAreNotValid) {
     testing_support::LogCapture log;
     struct Case {

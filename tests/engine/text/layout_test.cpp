@@ -155,6 +155,29 @@ TEST_F(TextTest, GlyphsAreDrawnAtThePixelSizeShown) {
     }
 }
 
+TEST_F(TextTest, ALabelGrowingByATweenReusesTheGlyphsOfItsWholePixelSize) {
+    // 20 units at 1.5 and 1.51 pixels a unit: 30 and 30.2 pixels, both drawn from the glyphs of 30.
+    TextRequest request = Request("Hg", 200, 100, 20);
+    request.pixelsPerUnit = 1.5f;
+    const TextLayout at30 = typesetter.Layout(request);
+    request.pixelsPerUnit = 1.51f;
+    const TextLayout grown = typesetter.Layout(request);
+    request.pixelsPerUnit = 1.53f;  // 30.6 pixels: the glyphs of 31
+    const TextLayout at31 = typesetter.Layout(request);
+    ASSERT_EQ(at30.quads.size(), grown.quads.size());
+    ASSERT_EQ(at30.quads.size(), at31.quads.size());
+    for (size_t i = 0; i < at30.quads.size(); ++i) {
+        const GlyphQuad& a = at30.quads[i];
+        const GlyphQuad& b = grown.quads[i];
+        EXPECT_EQ(a.uv.x, b.uv.x);
+        EXPECT_EQ(a.uv.y, b.uv.y);
+        EXPECT_EQ(a.uv.height, b.uv.height);
+        // On the screen the glyph still grows with the label.
+        EXPECT_NEAR(b.rect.height * 1.51f, a.rect.height * 1.5f * 30.2f / 30.0f, 1e-3);
+        EXPECT_FALSE(at31.quads[i].uv.x == a.uv.x && at31.quads[i].uv.y == a.uv.y);
+    }
+}
+
 TEST_F(TextTest, ArabicReadsRightToLeftInTheLayout) {
     // The middle of each letter's ink, letter by letter (a letter may be a glyph and its dots).
     const TextLayout layout = typesetter.Layout(Request("مرحبا"));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "asset_error.h"
 #include "atlas/atlas_source.h"
@@ -168,6 +169,84 @@ TEST(AtlasBuilderTest, WritingRemovesPagesLeftFromALargerBuild) {
     EXPECT_TRUE(fs::exists(folder.path() / "out/other_1.png"));
     EXPECT_TRUE(fs::exists(folder.path() / "out/tiles.json"));
     EXPECT_FALSE(fs::exists(folder.path() / "out/tiles.json.partial"));
+}
+
+TEST(AtlasBuilderTest, AtlasesOnSharedPagesKeepTheirOwnScalesAndNameOnlyThePagesTheyUse) {
+    ScratchFolder folder;
+    // Twelve 8-unit squares in each atlas; `soft` is capped at half the set's sharpness.
+    for (int i = 0; i < 12; ++i) {
+        folder.Write("sharp/s" + std::to_string(i) + ".svg", kSquare);
+        folder.Write("soft/s" + std::to_string(i) + ".svg", kSquare);
+    }
+    folder.Write("soft/atlas.json", R"({ "maxPixelsPerUnit": 0.5 })");
+    const std::vector<AtlasSource> sources{ReadAtlasSource(folder.path() / "sharp"),
+                                           ReadAtlasSource(folder.path() / "soft")};
+    // At 2x a sharp square takes a 12-pixel box and a soft one an 8-pixel box: they spill over pages of 32.
+    const BuiltAtlas built = BuildSharedAtlases(sources, "hud", *FindAtlasSet("2x"), 32);
+    ASSERT_GE(built.pages.size(), 3u);
+    ASSERT_EQ(built.descriptions.size(), 2u);
+
+    struct Placed {
+        std::string page;
+        int x, y, w, h;
+    };
+    std::vector<Placed> placed;
+    for (const auto& [tag, description] : built.descriptions) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(description["atlas"], tag);
+        const int side = tag == "sharp" ? 8 : 4;
+        EXPECT_DOUBLE_EQ(description["scale"].get<double>(), tag == "sharp" ? 1.0 : 0.5);
+        const auto& pages = description["pages"];
+        std::vector<bool> used(pages.size(), false);
+        ASSERT_EQ(description["sprites"].size(), 12u);
+        for (const auto& [name, sprite] : description["sprites"].items()) {
+            const std::size_t page = sprite["page"];
+            ASSERT_LT(page, pages.size());
+            used[page] = true;
+            const std::string file = pages[page];
+            EXPECT_TRUE(file.starts_with("hud_")) << file;
+            const auto& r = sprite["rect"];
+            EXPECT_EQ(r[2], side);
+            EXPECT_EQ(r[3], side);
+            placed.push_back({file, r[0], r[1], r[2], r[3]});
+        }
+        for (std::size_t p = 0; p < used.size(); ++p) {
+            EXPECT_TRUE(used[p]) << "names " << pages[p] << " but has no sprite on it";
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            EXPECT_TRUE(a.page != b.page || a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y ||
+                        b.y + b.h <= a.y)
+                << i << " overlaps " << j << " on " << a.page;
+        }
+    }
+
+    EXPECT_NE(ErrorOf([&] {
+                  BuildSharedAtlases({sources[0], sources[0]}, "hud", *FindAtlasSet("2x"));
+              }).find("given twice"),
+              std::string::npos);
+}
+
+TEST(AtlasBuilderTest, SharedPagesReplaceTheOwnPagesOfTheirAtlases) {
+    ScratchFolder folder;
+    folder.Write("art/tiles/a.svg", kSquare);
+    folder.Write("art/marks/b.svg", kSquare);
+    folder.Write("out/tiles_0.png", "old");
+    folder.Write("out/marks_0.png", "old");
+    folder.Write("out/other_0.png", "another atlas");
+    WriteAtlas(
+        BuildSharedAtlases({ReadAtlasSource(folder.path() / "art/tiles"), ReadAtlasSource(folder.path() / "art/marks")},
+                           "board", *FindAtlasSet("1x")),
+        folder.path() / "out");
+    EXPECT_TRUE(fs::exists(folder.path() / "out/board_0.png"));
+    EXPECT_TRUE(fs::exists(folder.path() / "out/tiles.json"));
+    EXPECT_TRUE(fs::exists(folder.path() / "out/marks.json"));
+    EXPECT_FALSE(fs::exists(folder.path() / "out/tiles_0.png"));
+    EXPECT_FALSE(fs::exists(folder.path() / "out/marks_0.png"));
+    EXPECT_TRUE(fs::exists(folder.path() / "out/other_0.png"));
 }
 
 }  // namespace

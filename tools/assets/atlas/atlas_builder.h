@@ -4,7 +4,9 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "atlas/atlas_source.h"
@@ -26,19 +28,26 @@ inline constexpr int kSpritePadding = 2;
 // The set of this name, or null.
 const AtlasSet* FindAtlasSet(std::string_view name);
 
-// An atlas drawn at one set: its pages and the description the game reads.
+// Atlases drawn at one set onto pages of their own or, for atlases whose pictures are drawn together, onto pages
+// they share: a page of several atlases is one texture, so what they draw side by side takes one draw call.
 struct BuiltAtlas {
-    std::string tag;
+    std::string name;  // the pages are <name>_<n>.png: the atlas's tag, or the shared pages' name
     std::vector<RgbaImage> pages;
-    nlohmann::ordered_json description;
+    // The description the game reads of each atlas, <tag>.json, in the order of the sources. Each names only the
+    // pages its own sprites lie on.
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> descriptions;
 };
 
 // Draws every sprite at the set's scale, bleeds its colour into its transparent pixels and packs the sprites into
 // pages. Throws AssetError naming the file of a sprite that cannot be drawn or does not fit on a page.
 BuiltAtlas BuildAtlas(const AtlasSource& source, const AtlasSet& set, int maxPageSide = kMaxPageSide);
+// The same for several atlases packed together onto the pages named `pagesName`, each sprite at its own atlas's
+// scale. Throws AssetError also when two sources have one tag.
+BuiltAtlas BuildSharedAtlases(const std::vector<AtlasSource>& sources, const std::string& pagesName,
+                              const AtlasSet& set, int maxPageSide = kMaxPageSide);
 
-// Writes <tag>_<n>.png for every page and then <tag>.json into the folder, and removes pages left from an earlier
-// build that had more of them.
+// Writes <name>_<n>.png for every page and then each <tag>.json into the folder, and removes pages left from an
+// earlier build that had more of them.
 void WriteAtlas(const BuiltAtlas& atlas, const std::filesystem::path& folder);
 
 }  // namespace assets

@@ -1,7 +1,10 @@
-// Builds one atlas at one set: vm-atlas --set 2x --out <assets>/SpriteAtlas/2x art/<atlas>
+// Builds one atlas at one set, or several onto pages they share:
+//   vm-atlas --set 2x --out <assets>/SpriteAtlas/2x art/<atlas>
+//   vm-atlas --set 2x --out <assets>/SpriteAtlas/2x --pages <name> art/<atlas> art/<atlas> ...
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "asset_error.h"
 #include "atlas/atlas_builder.h"
@@ -10,7 +13,7 @@
 namespace {
 
 int Usage() {
-    std::fputs("usage: vm-atlas --set 1x|2x|4x --out FOLDER ATLAS_FOLDER\n", stderr);
+    std::fputs("usage: vm-atlas --set 1x|2x|4x --out FOLDER [--pages NAME] ATLAS_FOLDER...\n", stderr);
     return 2;
 }
 
@@ -19,23 +22,29 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string setName;
     std::string out;
-    std::string folder;
+    std::string pagesName;
+    std::vector<std::string> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--set" || arg == "--out") && i + 1 < argc) {
-            (arg == "--set" ? setName : out) = argv[++i];
-        } else if (folder.empty() && !arg.starts_with("-")) {
-            folder = arg;
+        if ((arg == "--set" || arg == "--out" || arg == "--pages") && i + 1 < argc) {
+            (arg == "--set" ? setName : arg == "--out" ? out : pagesName) = argv[++i];
+        } else if (!arg.starts_with("-")) {
+            folders.push_back(arg);
         } else {
             return Usage();
         }
     }
     const assets::AtlasSet* set = assets::FindAtlasSet(setName);
-    if (set == nullptr || out.empty() || folder.empty()) {
+    if (set == nullptr || out.empty() || folders.empty() || (folders.size() > 1 && pagesName.empty())) {
         return Usage();
     }
     try {
-        assets::WriteAtlas(assets::BuildAtlas(assets::ReadAtlasSource(folder), *set), out);
+        std::vector<assets::AtlasSource> sources;
+        for (const std::string& folder : folders) {
+            sources.push_back(assets::ReadAtlasSource(folder));
+        }
+        const std::string name = pagesName.empty() ? sources.front().tag : pagesName;
+        assets::WriteAtlas(assets::BuildSharedAtlases(sources, name, *set), out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "atlas: %s\n", error.what());
         return 1;

@@ -10,15 +10,16 @@ namespace assets {
 namespace {
 
 // Widths tried for the last page go up in this step; its sides are cut down to a multiple of the second.
-constexpr int kPageSideStep = 32;
+constexpr int kPageSideStep = 16;
 constexpr int kPageSideMultiple = 4;
 
 // Packs the given boxes into one page of the given size; returns the rects with their was_packed flags.
-std::vector<stbrp_rect> PackOnePage(const std::vector<PixelSize>& boxes, const std::vector<int>& which,
-                                    PixelSize page) {
+std::vector<stbrp_rect> PackOnePage(const std::vector<PixelSize>& boxes, const std::vector<int>& which, PixelSize page,
+                                    int heuristic = STBRP_HEURISTIC_Skyline_default) {
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(page.width));
     stbrp_context context;
     stbrp_init_target(&context, page.width, page.height, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_setup_heuristic(&context, heuristic);
     std::vector<stbrp_rect> rects;
     rects.reserve(which.size());
     for (const int index : which) {
@@ -46,7 +47,8 @@ int RoundUp(int value, int step) {
 }
 
 // The page that holds every box left with the fewest pixels, or none when they do not all fit on a full page.
-// Each width from the widest box up to the full side is tried on a page of full height, and the page is then cut
+// Each width from the widest box up to the full side is tried on a page of full height, placing by the lowest and
+// by the best-fitting spot, and the page is then cut
 // down to what its boxes cover: pages need not be powers of two, and a last page of the next power up would
 // otherwise be up to half empty.
 bool PackTightly(const std::vector<PixelSize>& boxes, const std::vector<int>& left, int maxSide,
@@ -58,8 +60,9 @@ bool PackTightly(const std::vector<PixelSize>& boxes, const std::vector<int>& le
     long bestArea = 0;
     int width = std::min(RoundUp(widest, kPageSideStep), maxSide);
     while (true) {
-        std::vector<stbrp_rect> rects = PackOnePage(boxes, left, {width, maxSide});
-        if (AllPacked(rects)) {
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            std::vector<stbrp_rect> rects = PackOnePage(boxes, left, {width, maxSide}, heuristic);
+            if (!AllPacked(rects)) continue;
             PixelSize covered{};
             for (const stbrp_rect& rect : rects) {
                 covered.width = std::max(covered.width, rect.x + rect.w);
