@@ -1,6 +1,7 @@
 #include "late_game_bench.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_batch.h"
+#include "engine/render/texture.h"
 #include "late_game_save.h"
 #include "player/user_data.h"
 #include "player/user_monitor.h"
@@ -73,6 +75,12 @@ double StatusBytes(const std::string& field) {
     while (std::getline(in, line))
         if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) * 1024.0;
     return 0.0;
+}
+
+// What the allocator has handed out and not had back, in bytes: the game's heap without the pages it keeps.
+double HeapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -443,7 +451,12 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
         gameStart * 1e3, contextSeconds * 1e3, construct * 1e3, *startWork * 1e3, bareFirst * 1e3);
 
     // An hour of play: a merge each half minute, a modal each two minutes, the memory read each five.
-    std::vector<std::pair<double, double>> rss;
+    // Each reading: resident memory, the heap in use, and the textures the game holds (in the driver's memory
+    // with a software driver), so that a growth can be told apart.
+    struct Reading {
+        double minute, resident, heap, textures;
+    };
+    std::vector<Reading> rss;
     const int perMinute = static_cast<int>(60.0 / kPlayStep + 0.5);
     const int minutes = static_cast<int>(o.playMinutes + 0.5);
     const auto modals = Modals();
@@ -461,17 +474,20 @@ int RunLateGameBench(engine::OffscreenContext& context, double contextSeconds, c
                 if (ModalMonitor::Instance()->IsModalOpen()) ModalMonitor::Instance()->CloseTopModal();
             }
         }
-        if (minute % 5 == 0 || minute == minutes) rss.emplace_back(minute, StatusBytes("VmRSS"));
+        if (minute % 5 == 0 || minute == minutes)
+            rss.push_back({static_cast<double>(minute), StatusBytes("VmRSS"), HeapBytes(),
+                           static_cast<double>(engine::Texture::LiveBytes())});
     }
-    std::printf("  resident memory over %d minutes of play:", minutes);
-    for (const auto& [m, bytes] : rss) std::printf(" %.0f:%.1f", m, bytes / kMiB);
-    std::printf(" MiB\n");
+    std::printf("  memory over %d minutes of play, minute: resident / heap in use / textures, MiB\n   ", minutes);
+    for (const Reading& r : rss)
+        std::printf(" %.0f: %.1f/%.1f/%.1f", r.minute, r.resident / kMiB, r.heap / kMiB, r.textures / kMiB);
+    std::printf("\n");
     const double peak = StatusBytes("VmHWM");
     std::printf("  peak memory: bare window %.1f MiB, with the game %.1f MiB\n", bareHwm / kMiB, peak / kMiB);
     figures.push_back({"peak memory over the bare window's", (peak - bareHwm) / kMiB, 200.0, "MiB"});
     if (rss.size() >= 2) {
-        const double from = rss.size() > 2 ? rss[1].second : rss.front().second;
-        figures.push_back({"memory growth, tenth minute of play to the last", (rss.back().second - from) / kMiB,
+        const double from = rss.size() > 2 ? rss[1].resident : rss.front().resident;
+        figures.push_back({"memory growth, tenth minute of play to the last", (rss.back().resident - from) / kMiB,
                            kGrowthBoundMiB, "MiB"});
     }
 
