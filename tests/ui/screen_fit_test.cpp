@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "core/events/events.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "core/ui/button_scale.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/walk_in_customer.h"
 #include "ui/info_bar/hud_manager.h"
+#include "ui/info_bar/info_tab.h"
 
 namespace {
 
@@ -76,6 +80,32 @@ public:
         return {glm::min(a, b), glm::max(a, b)};
     }
 };
+
+// The cells with no item whose item's picture would stand inside a screen box.
+std::vector<Cell> FreeCellsUnder(FitRun& run, const Box& box) {
+    std::vector<Cell> cells;
+    for (const auto& [cell, record] : run.User().tileData) {
+        const glm::vec2 at = run.ScreenOf(cell);
+        if (!record && at.x > box.min.x && at.x < box.max.x && at.y > box.min.y && at.y < box.max.y)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Whether a screen point lies on (or at the edge of) one of the shown tab's buttons.
+bool UnderATabButton(engine::Object& holder, glm::vec2 at) {
+    std::vector<ButtonScale*> buttons;
+    holder.GetAllInChildren(buttons);
+    std::vector<engine::Graphic*> graphics;
+    for (ButtonScale* b : buttons) b->object().GetAllInChildren(graphics);
+    for (const engine::Graphic* g : graphics) {
+        const Box box = FitRun::OnScreen(g->object());
+        if (g->raycastTarget && g->object().ActiveInHierarchy() && at.x >= box.min.x && at.x <= box.max.x &&
+            at.y >= box.min.y && at.y <= box.max.y)
+            return true;
+    }
+    return false;
+}
 
 TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
     for (const glm::ivec2 size : kScreens) {
@@ -169,6 +199,42 @@ TEST(ScreenFit, TheInfoTabNeverHidesTheItemItShows) {
             run.H().Advance(7.0);  // the tab fades out and goes home
             EXPECT_NEAR(FitRun::OnScreen(holder).min.x, rest.min.x, 0.5f);
         }
+    }
+}
+
+TEST(ScreenFit, ATapOnACellUnderTheInfoTabPicksThatCell) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        // The first run finds a free cell under the tab's place and one under the tab stepped aside for it; the
+        // second has items on both and taps the second.
+        std::optional<Cell> corner, covered;
+        {
+            FitRun run("tab-cells", size);
+            run.Open();
+            engine::Object& holder = run.Find("RightUI/InfoTab");
+            const std::vector<Cell> underRest = FreeCellsUnder(run, FitRun::OnScreen(holder));
+            if (underRest.empty()) continue;
+            corner = underRest.front();
+            run.Put(*corner, "52-1");
+            HudManager::Instance()->ShowInfoOnSelection(*run.At(*corner));
+            run.H().Advance(0.6);
+            for (const Cell cell : FreeCellsUnder(run, FitRun::OnScreen(holder)))
+                if (!covered && !UnderATabButton(holder, run.ScreenOf(cell))) covered = cell;
+            ASSERT_TRUE(covered) << "the stepped tab " << FitRun::OnScreen(holder) << " stands over free cells";
+        }
+        FitRun run("tab-taps", size);
+        run.Put(*corner, "52-1");
+        run.Put(*covered, "52-1");
+        run.Open();
+        engine::Object& holder = run.Find("RightUI/InfoTab");
+        HudManager::Instance()->ShowInfoOnSelection(*run.At(*corner));
+        run.H().Advance(0.6);
+        ASSERT_TRUE(holder.Find("Tab")->ActiveSelf());
+        run.H().Tap(run.ScreenOf(*covered));
+        run.H().Advance(0.2);
+        const InfoTab& view = *holder.Get<InfoTab>();
+        ASSERT_TRUE(view.infoBarData);
+        EXPECT_EQ(view.infoBarData->CurrentCell(), covered) << "the tap reached the covered cell's item";
     }
 }
 
