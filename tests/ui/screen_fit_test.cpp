@@ -14,6 +14,7 @@
 #include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
 #include "core/ui/button_scale.h"
@@ -22,6 +23,7 @@
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/walk_in_customer.h"
+#include "town/store/building_card.h"
 #include "ui/info_bar/hud_manager.h"
 #include "ui/info_bar/info_tab.h"
 
@@ -235,6 +237,30 @@ TEST(ScreenFit, ATapOnACellUnderTheInfoTabPicksThatCell) {
         const InfoTab& view = *holder.Get<InfoTab>();
         ASSERT_TRUE(view.infoBarData);
         EXPECT_EQ(view.infoBarData->CurrentCell(), covered) << "the tap reached the covered cell's item";
+    }
+}
+
+TEST(ScreenFit, TheBuildingStoreStandsWholeAboveTheScreensBottomEdge) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("store", size);
+        run.Open();
+        ModalMonitor::Instance()->OpenBuildingsStoreModal(0);
+        run.H().Advance(0.6);
+        engine::Object& store = *ModalMonitor::Instance()->GetModal(std::string(ModalMonitor::kBuildingsStoreModal));
+        const Box panel = FitRun::OnScreen(*store.Find("Sheet/Panel"));
+        EXPECT_TRUE(panel.Inside(size)) << panel;
+        EXPECT_GE(panel.min.y, kEdgeMargin) << "the panel's lower border " << panel << " stands clear of the edge";
+        std::vector<engine::Object*> shown{store.Find("Sheet/Tabs"), store.Find("Sheet/Pages")};
+        std::vector<BuildingCard*> cards;
+        store.GetAllInChildren(cards);
+        for (BuildingCard* card : cards)
+            if (card->object().ActiveInHierarchy()) shown.push_back(&card->object());
+        ASSERT_GT(shown.size(), 2u);
+        for (engine::Object* o : shown) {  // the row of cards scrolls sideways: only its height must fit
+            const Box box = FitRun::OnScreen(*o);
+            EXPECT_TRUE(box.min.y >= panel.min.y && box.max.y <= size.y) << o->Name() << " " << box;
+        }
     }
 }
 
