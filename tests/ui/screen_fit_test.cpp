@@ -25,6 +25,7 @@
 #include "town/customers/walk_in_customer.h"
 #include "town/store/building_card.h"
 #include "ui/info_bar/hud_manager.h"
+#include "ui/info_bar/info_bar_fit.h"
 #include "ui/info_bar/info_tab.h"
 
 namespace {
@@ -148,6 +149,8 @@ TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
         ZRPlayerPrefs::SetBool(std::string(Prefs::GamePrefs::IsInfoBarOpen), true);
         run.Open();
         const Box barHome = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        run.H().Advance(0.5);  // the info bar opens
+        const Box infoHome = FitRun::OnScreen(run.Find("InfoBar"));
         run.OpenDrawer();
         run.H().Advance(0.5);
         const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
@@ -158,11 +161,16 @@ TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
         EXPECT_TRUE(population.Inside(size)) << population;
         EXPECT_GT(info.min.x, drawer.max.x) << "the info bar " << info << ", the drawer " << drawer;
         EXPECT_TRUE(info.Inside(size)) << info;
-        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD"})
+        EXPECT_GE(info.max.x - info.min.x, InfoBarFit::kLeastShare * (infoHome.max.x - infoHome.min.x) - 0.5f)
+            << "the info bar " << info << " keeps a readable size beside the drawer; at home " << infoHome;
+        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD", "RightUI/PanLock",
+                                 "RightUI/RewardQueue"})
             EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Find(part))) ||
                          population.Meets(FitRun::OnScreen(run.Find(part))))
                 << part << " " << FitRun::OnScreen(run.Find(part)) << " meets the info bar " << info
                 << " or the population " << population;
+        EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Button().object())))
+            << "the truck button " << FitRun::OnScreen(run.Button().object()) << " meets the info bar " << info;
         run.TapTruckButton();
         run.H().Advance(0.8);
         const Box back = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
