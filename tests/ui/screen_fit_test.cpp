@@ -265,6 +265,17 @@ TEST(ScreenFit, TheBuildingStoreStandsWholeAboveTheScreensBottomEdge) {
         for (BuildingCard* card : cards)
             if (card->object().ActiveInHierarchy()) shown.push_back(&card->object());
         ASSERT_GT(shown.size(), 2u);
+        int lines = 0;
+        for (BuildingCard* card : cards) {
+            const engine::Label& line = *card->popText.Get();
+            if (!line.object().ActiveInHierarchy()) continue;
+            ++lines;
+            const float cardWidth = card->object().transform().Rect().size.x;
+            EXPECT_LE(line.PreferredSize().y, line.object().transform().Rect().size.y + 0.5f)
+                << "\"" << line.text << "\" on one line";
+            EXPECT_LE(line.PreferredSize().x, cardWidth) << "\"" << line.text << "\" within its card";
+        }
+        EXPECT_GT(lines, 0);
         for (engine::Object* o : shown) {  // the row of cards scrolls sideways: only its height must fit
             const Box box = FitRun::OnScreen(*o);
             EXPECT_TRUE(box.min.y >= panel.min.y && box.max.y <= size.y) << o->Name() << " " << box;

@@ -133,6 +133,7 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     Picture(people, "ui/icons/people");
     engine::Label& popText = theme::Text(popArea, "Text", theme::TextRole::Sentence, {{104, 22}, {-10, 0}});
     popText.style.size = kPopSize;
+    popText.style.wrap = false;  // "Ready To Build" is wider than the pill, and stays one line under the icon
     engine::Label& popCount = theme::Text(popArea, "Count", theme::TextRole::Sentence, {{56, 24}, {62, 0}});
     popCount.style.size = kPopSize;
     engine::Object& capBar = theme::Place(bar, "Capacity", {{24, 24}, {-30, 0}});
