@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,19 @@
 #include "board/tile_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
+#include "core/modals/modal_monitor.h"
 #include "core/paths/prefs_keys.h"
 #include "core/prefs/zr_player_prefs.h"
+#include "core/ui/button_scale.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "orders/drawer_run.h"
 #include "support/screen_shots.h"
 #include "town/customers/walk_in_customer.h"
+#include "town/store/building_card.h"
 #include "ui/info_bar/hud_manager.h"
+#include "ui/info_bar/info_bar_fit.h"
+#include "ui/info_bar/info_tab.h"
 
 namespace {
 
@@ -77,6 +84,32 @@ public:
     }
 };
 
+// The cells with no item whose item's picture would stand inside a screen box.
+std::vector<Cell> FreeCellsUnder(FitRun& run, const Box& box) {
+    std::vector<Cell> cells;
+    for (const auto& [cell, record] : run.User().tileData) {
+        const glm::vec2 at = run.ScreenOf(cell);
+        if (!record && at.x > box.min.x && at.x < box.max.x && at.y > box.min.y && at.y < box.max.y)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// Whether a screen point lies on (or at the edge of) one of the shown tab's buttons.
+bool UnderATabButton(engine::Object& holder, glm::vec2 at) {
+    std::vector<ButtonScale*> buttons;
+    holder.GetAllInChildren(buttons);
+    std::vector<engine::Graphic*> graphics;
+    for (ButtonScale* b : buttons) b->object().GetAllInChildren(graphics);
+    for (const engine::Graphic* g : graphics) {
+        const Box box = FitRun::OnScreen(g->object());
+        if (g->raycastTarget && g->object().ActiveInHierarchy() && at.x >= box.min.x && at.x <= box.max.x &&
+            at.y >= box.min.y && at.y <= box.max.y)
+            return true;
+    }
+    return false;
+}
+
 TEST(ScreenFit, TheXpMeterBesideTheOpenDrawerCoversNeitherItNorTheCounters) {
     for (const glm::ivec2 size : kScreens) {
         SCOPED_TRACE(Name(size));
@@ -116,6 +149,8 @@ TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
         ZRPlayerPrefs::SetBool(std::string(Prefs::GamePrefs::IsInfoBarOpen), true);
         run.Open();
         const Box barHome = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
+        run.H().Advance(0.5);  // the info bar opens
+        const Box infoHome = FitRun::OnScreen(run.Find("InfoBar"));
         run.OpenDrawer();
         run.H().Advance(0.5);
         const Box drawer = FitRun::OnScreen(run.Find("LeftUI/TaskListDrawer/Shown"));
@@ -126,11 +161,16 @@ TEST(ScreenFit, TheOpenDrawerLeavesThePopulationAndTheInfoBarInSight) {
         EXPECT_TRUE(population.Inside(size)) << population;
         EXPECT_GT(info.min.x, drawer.max.x) << "the info bar " << info << ", the drawer " << drawer;
         EXPECT_TRUE(info.Inside(size)) << info;
-        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD"})
+        EXPECT_GE(info.max.x - info.min.x, InfoBarFit::kLeastShare * (infoHome.max.x - infoHome.min.x) - 0.5f)
+            << "the info bar " << info << " keeps a readable size beside the drawer; at home " << infoHome;
+        for (const char* part : {"RightUI/Shop", "TopUI/HUD/StoreHUD", "TopUI/HUD/XpSlide/XpHUD", "RightUI/PanLock",
+                                 "RightUI/RewardQueue"})
             EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Find(part))) ||
                          population.Meets(FitRun::OnScreen(run.Find(part))))
                 << part << " " << FitRun::OnScreen(run.Find(part)) << " meets the info bar " << info
                 << " or the population " << population;
+        EXPECT_FALSE(info.Meets(FitRun::OnScreen(run.Button().object())))
+            << "the truck button " << FitRun::OnScreen(run.Button().object()) << " meets the info bar " << info;
         run.TapTruckButton();
         run.H().Advance(0.8);
         const Box back = FitRun::OnScreen(run.Find("TopUI/Population/Bar"));
@@ -168,6 +208,77 @@ TEST(ScreenFit, TheInfoTabNeverHidesTheItemItShows) {
             EXPECT_TRUE(tab.Inside(size)) << tab;
             run.H().Advance(7.0);  // the tab fades out and goes home
             EXPECT_NEAR(FitRun::OnScreen(holder).min.x, rest.min.x, 0.5f);
+        }
+    }
+}
+
+TEST(ScreenFit, ATapOnACellUnderTheInfoTabPicksThatCell) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        // The first run finds a free cell under the tab's place and one under the tab stepped aside for it; the
+        // second has items on both and taps the second.
+        std::optional<Cell> corner, covered;
+        {
+            FitRun run("tab-cells", size);
+            run.Open();
+            engine::Object& holder = run.Find("RightUI/InfoTab");
+            const std::vector<Cell> underRest = FreeCellsUnder(run, FitRun::OnScreen(holder));
+            if (underRest.empty()) continue;
+            corner = underRest.front();
+            run.Put(*corner, "52-1");
+            HudManager::Instance()->ShowInfoOnSelection(*run.At(*corner));
+            run.H().Advance(0.6);
+            for (const Cell cell : FreeCellsUnder(run, FitRun::OnScreen(holder)))
+                if (!covered && !UnderATabButton(holder, run.ScreenOf(cell))) covered = cell;
+            ASSERT_TRUE(covered) << "the stepped tab " << FitRun::OnScreen(holder) << " stands over free cells";
+        }
+        FitRun run("tab-taps", size);
+        run.Put(*corner, "52-1");
+        run.Put(*covered, "52-1");
+        run.Open();
+        engine::Object& holder = run.Find("RightUI/InfoTab");
+        HudManager::Instance()->ShowInfoOnSelection(*run.At(*corner));
+        run.H().Advance(0.6);
+        ASSERT_TRUE(holder.Find("Tab")->ActiveSelf());
+        run.H().Tap(run.ScreenOf(*covered));
+        run.H().Advance(0.2);
+        const InfoTab& view = *holder.Get<InfoTab>();
+        ASSERT_TRUE(view.infoBarData);
+        EXPECT_EQ(view.infoBarData->CurrentCell(), covered) << "the tap reached the covered cell's item";
+    }
+}
+
+TEST(ScreenFit, TheBuildingStoreStandsWholeAboveTheScreensBottomEdge) {
+    for (const glm::ivec2 size : kScreens) {
+        SCOPED_TRACE(Name(size));
+        FitRun run("store", size);
+        run.Open();
+        ModalMonitor::Instance()->OpenBuildingsStoreModal(0);
+        run.H().Advance(0.6);
+        engine::Object& store = *ModalMonitor::Instance()->GetModal(std::string(ModalMonitor::kBuildingsStoreModal));
+        const Box panel = FitRun::OnScreen(*store.Find("Sheet/Panel"));
+        EXPECT_TRUE(panel.Inside(size)) << panel;
+        EXPECT_GE(panel.min.y, kEdgeMargin) << "the panel's lower border " << panel << " stands clear of the edge";
+        std::vector<engine::Object*> shown{store.Find("Sheet/Tabs"), store.Find("Sheet/Pages")};
+        std::vector<BuildingCard*> cards;
+        store.GetAllInChildren(cards);
+        for (BuildingCard* card : cards)
+            if (card->object().ActiveInHierarchy()) shown.push_back(&card->object());
+        ASSERT_GT(shown.size(), 2u);
+        int lines = 0;
+        for (BuildingCard* card : cards) {
+            const engine::Label& line = *card->popText.Get();
+            if (!line.object().ActiveInHierarchy()) continue;
+            ++lines;
+            const float cardWidth = card->object().transform().Rect().size.x;
+            EXPECT_LE(line.PreferredSize().y, line.object().transform().Rect().size.y + 0.5f)
+                << "\"" << line.text << "\" on one line";
+            EXPECT_LE(line.PreferredSize().x, cardWidth) << "\"" << line.text << "\" within its card";
+        }
+        EXPECT_GT(lines, 0);
+        for (engine::Object* o : shown) {  // the row of cards scrolls sideways: only its height must fit
+            const Box box = FitRun::OnScreen(*o);
+            EXPECT_TRUE(box.min.y >= panel.min.y && box.max.y <= size.y) << o->Name() << " " << box;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "scenes/board/merge_board_scene_template.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -43,6 +44,7 @@ constexpr glm::vec2 kRewardQueueAt{-64.0f, 260.0f};
 constexpr glm::vec2 kShopAt{-172.0f, 64.0f};  // design pixels: beside the store button in the corner
 constexpr float kShopClearance = 60.0f;       // from the shop button's middle to a little past its left side
 constexpr float kPanLockAbove = 132.0f;       // design pixels: above the store button in the corner
+constexpr float kRightColumn = 128.0f;        // design pixels from the right edge: the pan button and reward queue
 constexpr float kEditButtonsAt = 140.0f;      // design pixels: the edit screen's buttons, clear of the info bar
 
 // Back to front.
@@ -191,6 +193,11 @@ engine::Object& MergeBoardSceneTemplate(engine::World& world, const BoardMap& ma
     if (InfoBarFit* fit = infoBar.object().Get<InfoBarFit>()) {
         fit->clearRight = -kShopAt.x + kShopClearance;
         fit->panel = orders.drawer.object().Find("Shown");
+        // Where the bottom row beside the drawer is too short, the bar rises over the open truck button and the pan
+        // button, and stops short of the right column.
+        const float truckTop = orders.button.openPos.y + orders.button.object().transform().Rect().size.y * 0.5f;
+        fit->riseTo = std::max(kPanLockAbove + kPanLockSize, truckTop) + kPanelMargin * 0.5f;
+        fit->clearRightRisen = kRightColumn;
     }
     // The XP meter slides aside with the truck button while the drawer is open: it stands in a holder whose x is the
     // button's, so that what moves the button moves the meter alike.

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr float kSheetHeight = 440.0f;
-constexpr float kSheetInset = 24.0f;  // from the screen's sides
+constexpr float kSheetInset = 24.0f;   // from the screen's sides
+constexpr float kSheetBottom = 16.0f;  // from the screen's bottom edge, so the panel's lower border shows whole
 constexpr float kTabsHeight = 64.0f;
 constexpr glm::vec2 kTabSize{196.0f, 60.0f};
 constexpr glm::vec2 kCardSize{196.0f, 300.0f};
@@ -132,6 +133,7 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     Picture(people, "ui/icons/people");
     engine::Label& popText = theme::Text(popArea, "Text", theme::TextRole::Sentence, {{104, 22}, {-10, 0}});
     popText.style.size = kPopSize;
+    popText.style.wrap = false;  // "Ready To Build" is wider than the pill, and stays one line under the icon
     engine::Label& popCount = theme::Text(popArea, "Count", theme::TextRole::Sentence, {{56, 24}, {62, 0}});
     popCount.style.size = kPopSize;
     engine::Object& capBar = theme::Place(bar, "Capacity", {{24, 24}, {-30, 0}});
@@ -146,8 +148,8 @@ engine::Object& CardTemplate(engine::World& /*world*/, engine::Object& parent) {
     Picture(lock, "ui/icons/lock");
     lock.SetParent(&locked.object(), true);
     engine::Label& owned = theme::Text(card, "OwnedMessage", theme::TextRole::Button,
-                                       {{kCardSize.x - 24.0f, 44}, {0, 42}, {0.5f, 0}}, "Owned");
-    engine::Object& check = theme::Place(owned.object(), "Check", {{34, 34}, {-64, 0}});
+                                       {{kCardSize.x - 24.0f, 44}, {12, 42}, {0.5f, 0}}, "Owned");
+    engine::Object& check = theme::Place(owned.object(), "Check", {{34, 34}, {-78, 0}});
     Picture(check, "ui/icons/check");
 
     engine::Object& infoObject = theme::Place(card, "Info", {{44, 44}, {30, -28}, {0, 1}});
@@ -208,11 +210,13 @@ engine::Object& BuildingsStoreModalTemplate(engine::World& world) {
     engine::Transform& s = sheet.transform();
     s.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     s.SetPivot({0.5f, 0.0f});
-    s.SetSizeDelta({-2.0f * kSheetInset, kSheetHeight});
+    // The sheet reaches down to the screen's edge, so that it slides in from below; what it shows stands a margin
+    // above that edge.
+    s.SetSizeDelta({-2.0f * kSheetInset, kSheetHeight + kSheetBottom});
     s.SetAnchoredPosition({0.0f, 0.0f});
     engine::Object& panel = theme::Fill(sheet, "Panel");
-    panel.transform().SetSizeDelta({0.0f, -kTabsHeight * 0.5f});
-    panel.transform().SetAnchoredPosition({0.0f, -kTabsHeight * 0.25f});
+    panel.transform().SetSizeDelta({0.0f, -kTabsHeight * 0.5f - kSheetBottom});
+    panel.transform().SetAnchoredPosition({0.0f, (kSheetBottom - kTabsHeight * 0.5f) * 0.5f});
     theme::Panel(panel);
 
     engine::Object& tabs = world.CreateObject("Tabs", &sheet);
@@ -227,8 +231,8 @@ engine::Object& BuildingsStoreModalTemplate(engine::World& world) {
     row.childAlignment = {0.0f, 0.5f};
 
     engine::Object& pages = theme::Fill(sheet, "Pages");
-    pages.transform().SetSizeDelta({-2.0f * kPageInset, -(kTabsHeight + kPageInset * 1.5f)});
-    pages.transform().SetAnchoredPosition({0.0f, -(kTabsHeight - kPageInset) * 0.5f});
+    pages.transform().SetSizeDelta({-2.0f * kPageInset, -(kTabsHeight + kPageInset * 1.5f + kSheetBottom)});
+    pages.transform().SetAnchoredPosition({0.0f, (kSheetBottom - kTabsHeight + kPageInset) * 0.5f});
 
     // At its first opening the store moves this button to the end of its row of tabs.
     ButtonScale& close = theme::CloseButton(sheet, {-theme::kCloseSize * 0.5f, -theme::kCloseSize * 0.5f}, {1, 1});

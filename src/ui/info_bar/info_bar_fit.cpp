@@ -39,17 +39,29 @@ void InfoBarFit::LateUpdate() {
     float x = rest_.x;
     const float rightLimit = width * 0.5f - clearRight;
     if (factor < 1.0f && clearRight > 0.0f) x += std::min(0.0f, rightLimit - (x + half));
+    float y = rest_.y;
     if (panelRight > 0.0f) {
         const float leftLimit = panelRight + kPanelGap - width * 0.5f;
         if (x - half < leftLimit) {
-            const float room = rightLimit - leftLimit;
-            if (room > 0.0f && 2.0f * half > room) {
-                scale *= room / (2.0f * half);
-                half = room * 0.5f;
+            const float full = scale;
+            // The scale at which the bar's open length fits between two limits, no larger than it stands here.
+            const auto fitting = [&](float right) {
+                const float room = right - leftLimit;
+                return room > 0.0f ? std::min(full, full * room / (2.0f * half)) : full;
+            };
+            const float risenRight = width * 0.5f - clearRightRisen;
+            const float low = fitting(rightLimit);
+            const float high = fitting(risenRight);
+            if (riseTo > 0.0f && low < kLeastShare * full && high > low) {
+                scale = high;
+                y = riseTo + t.Rect().size.y * 0.5f * scale;
+            } else {
+                scale = low;
             }
+            half = openWidth * 0.5f * scale;
             x = leftLimit + half;
         }
     }
-    t.SetAnchoredPosition({x, rest_.y});
+    t.SetAnchoredPosition({x, y});
     t.SetLocalScale({scale, scale, 1.0f});
 }

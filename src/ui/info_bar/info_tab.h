@@ -2,7 +2,8 @@
 // The small panel beside the board that fades in for a few seconds when an item is selected: the item's picture
 // and its sell, undo and collect buttons, or a lock where it has none. Its buttons act only while it is fully
 // shown. It never hides the item it shows: where that item stands under the tab's place, as the board's right
-// corner does on the design's shape, the tab stands just left of the item instead.
+// corner does on the design's shape, the tab stands just left of the item instead. Only its buttons take taps, so
+// the cells it stands over can still be picked.
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -31,6 +31,9 @@ InfoTab& BuildInfoTab(engine::World& world, engine::Object& parent) {
     engine::UiImage& back = tab.Add<engine::UiImage>();
     back.sprite = engine::SpriteRef("ui/panel_inset");
     back.type = engine::ImageType::Sliced;
+    // Only its buttons take taps: the panel stands over cells of the board (the right corner, or those left of an
+    // item it steps aside for), and a tap there picks the cell's item.
+    back.raycastTarget = false;
 
     engine::Object& pictureAt =
         theme::Place(tab, "Picture", {glm::vec2(kPictureSize), {0, -14 - kPictureSize * 0.5f}, {0.5f, 1}});
