@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
             playtest::RunMonkey(run, monkeyMinutes);
         else
             playtest::RunPlayer(run, untilLevel, restartEvery);
+        run.Close();
     } catch (const playtest::Stopped& stopped) {
         std::fprintf(stderr, "playtest %s\n", stopped.what());
         nlohmann::json report = run.Report(mode, "stopped");

@@ -246,6 +246,11 @@ void Runner::Restart(bool save) {
     CheckLog();
 }
 
+void Runner::Close() {
+    if (ownFolder_ || !OnBoard()) return;
+    Away(0.0, "closing the game");
+}
+
 void Runner::RunToBoard() {
     // The start-up talks to the router over real sockets: give them a breath between frames.
     for (int frame = 0; !OnBoard(); ++frame) {

@@ -85,6 +85,9 @@ public:
     // Quits and starts again; with `save` the game goes to the background first, as a phone closes it, and
     // without it the run is killed. The saved state is checked against the state the new run loads.
     void Restart(bool save);
+    // Ends the run in a data folder of the caller's as a phone closes the game: a trip to the background, where
+    // the game saves, so the folder holds the game as it was left.
+    void Close();
 
     // Runs the start-up until the board scene stands and its first modals may open. Fails when it does not.
     void ReachBoard();
