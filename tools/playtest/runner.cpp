@@ -242,6 +242,7 @@ void Runner::Restart(bool save) {
         if (loadedEnergy < savedEnergy)
             Fail(fmt::format("the energy went from {} to {} over a restart", savedEnergy, loadedEnergy));
     }
+    AfterStartUp();
     Wait(2.0);
     CheckLog();
 }
@@ -252,16 +253,23 @@ void Runner::Close() {
 }
 
 void Runner::RunToBoard() {
-    // The start-up talks to the router over real sockets: give them a breath between frames.
+    startedAt_ = gameSeconds_;
+    // The start-up talks to the router over real sockets: give them a breath between frames, long enough that the
+    // answers come in the same frames from run to run.
     for (int frame = 0; !OnBoard(); ++frame) {
         if (frame * kFrame > kBoardPatience) Fail("the start-up did not reach the board");
         Frames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+}
+
+void Runner::AfterStartUp() {
+    Frames(static_cast<int>(std::ceil((startedAt_ + kStartUpSpan - gameSeconds_) / kFrame)));
 }
 
 void Runner::ReachBoard() {
     RunToBoard();
+    AfterStartUp();
     Wait(2.0);
     CheckLog();
 }

@@ -59,6 +59,7 @@ public:
     // The game runs at 30 frames a second here: half the cost of 60 under the sanitizers, and as fine for touches.
     static constexpr double kFrame = 1.0 / 30.0;
     static constexpr double kBoardPatience = 120.0;  // game seconds the start-up may take
+    static constexpr double kStartUpSpan = 8.0;      // game seconds from a start to the first action, at least
 
     explicit Runner(RunOptions options);
     ~Runner();
@@ -141,6 +142,9 @@ public:
 private:
     void Frames(int count);
     void RunToBoard();
+    // The frames that the start-up's answers take may vary from run to run: the run goes on a fixed span of game
+    // time after the start-up began, so that a seed's run repeats.
+    void AfterStartUp();
     void Log(const std::string& action);
     void AfterFrames();
     void Shoot(const std::string& name);
@@ -148,6 +152,7 @@ private:
 
     RunOptions options_;
     bool ownFolder_ = false;
+    double startedAt_ = 0.0;  // game seconds at which the latest start-up began
     std::shared_ptr<ErrorLog> errors_;
     std::unique_ptr<app::Harness> harness_;
     std::mt19937_64 chance_;
