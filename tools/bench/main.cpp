@@ -19,6 +19,7 @@
 #include "engine/render/offscreen_context.h"
 #include "engine_sprites.h"
 #include "late_game_bench.h"
+#include "platform/startup_error.h"
 
 namespace {
 
@@ -113,7 +114,12 @@ int main(int argc, char** argv) {
         late.check = check;
         std::printf("late game at %dx%d, vsync %s, %s\n", width, height, vsync ? "on" : "off",
                     SDL_GetCurrentVideoDriver());
-        return bench::RunLateGameBench(*context, contextSeconds, late);
+        try {
+            return bench::RunLateGameBench(*context, contextSeconds, late);
+        } catch (const platform::StartupError& e) {
+            std::fprintf(stderr, "vellamoor-bench: the game could not start: %s\n", e.what());
+            return e.ExitStatus();
+        }
     }
 
     auto atlas = bench::MakeBenchAtlas();

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "monkey.h"
+#include "platform/startup_error.h"
 #include "player.h"
 #include "runner.h"
 
@@ -46,31 +47,45 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, playtest::RequestStop);
     std::signal(SIGINT, playtest::RequestStop);
 
-    const std::string mode = monkeyMinutes > 0.0 ? "monkey" : "player";
-    playtest::Runner run(options);
     try {
-        if (monkeyMinutes > 0.0)
-            playtest::RunMonkey(run, monkeyMinutes);
-        else
-            playtest::RunPlayer(run, untilLevel, restartEvery);
-        run.Close();
-    } catch (const playtest::Stopped& stopped) {
-        std::fprintf(stderr, "playtest %s\n", stopped.what());
-        nlohmann::json report = run.Report(mode, "stopped");
-        report["reason"] = stopped.what();
+        const std::string mode = monkeyMinutes > 0.0 ? "monkey" : "player";
+        playtest::Runner run(options);
+        try {
+            if (monkeyMinutes > 0.0)
+                playtest::RunMonkey(run, monkeyMinutes);
+            else
+                playtest::RunPlayer(run, untilLevel, restartEvery);
+            run.Close();
+        } catch (const playtest::Stopped& stopped) {
+            std::fprintf(stderr, "playtest %s\n", stopped.what());
+            nlohmann::json report = run.Report(mode, "stopped");
+            report["reason"] = stopped.what();
+            std::printf("%s\n", report.dump().c_str());
+            return 128 + stopped.signal;
+        } catch (const playtest::Failure& failure) {
+            std::fprintf(stderr, "playtest failed with seed %llu: %s\nlast actions:\n",
+                         static_cast<unsigned long long>(options.seed), failure.what());
+            for (const std::string& action : run.LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
+            if (!options.shotsDir.empty()) run.H().Screenshot(options.shotsDir / "failure.png");
+            nlohmann::json report = run.Report(mode, "failed");
+            report["reason"] = failure.what();
+            report["last_actions"] = run.LastActions();
+            std::printf("%s\n", report.dump().c_str());
+            return 1;
+        }
+        std::printf("%s\n", run.Report(mode, "ok").dump().c_str());
+        return 0;
+    } catch (const platform::StartupError& e) {
+        // The game could not start (no assets, a data folder it cannot write): say why, as the game does.
+        std::fprintf(stderr, "vellamoor-playtest: %s\n", e.what());
+        const nlohmann::json report{{"mode", monkeyMinutes > 0.0 ? "monkey" : "player"},
+                                    {"result", "failed"},
+                                    {"reason", e.what()},
+                                    {"seed", options.seed},
+                                    {"level", 0},
+                                    {"batch", 0},
+                                    {"play_minutes", 0.0}};
         std::printf("%s\n", report.dump().c_str());
-        return 128 + stopped.signal;
-    } catch (const playtest::Failure& failure) {
-        std::fprintf(stderr, "playtest failed with seed %llu: %s\nlast actions:\n",
-                     static_cast<unsigned long long>(options.seed), failure.what());
-        for (const std::string& action : run.LastActions()) std::fprintf(stderr, "  %s\n", action.c_str());
-        if (!options.shotsDir.empty()) run.H().Screenshot(options.shotsDir / "failure.png");
-        nlohmann::json report = run.Report(mode, "failed");
-        report["reason"] = failure.what();
-        report["last_actions"] = run.LastActions();
-        std::printf("%s\n", report.dump().c_str());
-        return 1;
+        return e.ExitStatus();
     }
-    std::printf("%s\n", run.Report(mode, "ok").dump().c_str());
-    return 0;
 }
