@@ -147,6 +147,9 @@ ItemBody MakeItemBody(engine::World& world, const char* name) {
     auto& touch = root.Add<engine::BoxCollider2D>();
     touch.size = kTouchSize;
     touch.offset = kTouchOffset;
+    // An item takes the touch over whatever of the town stands in front of its cell: once the board's left-most rows
+    // are open the waiting customers stand there, and answer on the rest of their bodies.
+    touch.priority = 1;
 
     engine::Object& body = world.CreateObject("Body", &root);
     auto& animator = body.Add<engine::Animator>();

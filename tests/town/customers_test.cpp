@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "board/board_map.h"
 #include "board/item_manager.h"
+#include "board/tile_monitor.h"
 #include "board/touch_monitor.h"
 #include "core/events/event_monitor.h"
 #include "core/events/events.h"
@@ -18,6 +20,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/collider2d.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "orders/task_monitor.h"
 #include "support/board_run.h"
@@ -297,6 +301,56 @@ TEST(WalkInCustomers, ATapOpensOneMenuAndClosesTheOthers) {
     EXPECT_TRUE(a.MenuOpen());
     EXPECT_EQ(finger.count, 2);
     TutorialState::Get().SetStep(TutorialID::task2, false);
+}
+
+TEST(WalkInCustomers, AnItemBehindAWaitingCustomerTakesTheTouchAndTheCustomerTheRestOfItsBody) {
+    // Late in the game every area is open, and the board's left-most rows reach behind the waiting places.
+    CustomerRun run("behind", 2, false);
+    for (const MapArea& area : BoardMap::Shipped()->areas) run.User().unlockedAreas.insert(area.area);
+    run.User().activeTasks = {TaskID{2, 2}, TaskID{2, 4}};
+    for (const Cell cell : BoardMap::Shipped()->BoardCells())
+        if (cell.x == 0) run.Put(cell, "52-1");
+    run.Open();
+    EventMonitor::Instance()->TriggerEvent(events::BringAllCustomers);
+    run.H().Advance(1.5 + kWalk);
+    ASSERT_FALSE(run.Customers().empty());
+
+    // A point where a customer's body and an item's touch shape overlap.
+    const auto& touches = run.World().GetSystem<engine::EventSystem>();
+    WalkInCustomer* covering = nullptr;
+    std::optional<glm::vec3> shared;
+    std::vector<int> itemsThere;
+    for (WalkInCustomer* c : run.Customers()) {
+        const glm::vec3 feet = c->transform().Position();
+        for (float dy = 0.05f; dy < 1.15f && !shared; dy += 0.05f)
+            for (float dx = -0.3f; dx <= 0.3f && !shared; dx += 0.05f) {
+                const glm::vec3 p = feet + glm::vec3(dx, dy, 0.0f);
+                bool body = false;
+                std::vector<int> items;
+                for (engine::Collider2D* hit : touches.CollidersAt(p)) {
+                    if (&hit->object() == &c->object()) body = true;
+                    if (const BaseMergeItem* item = hit->object().Get<BaseMergeItem>())
+                        items.push_back(item->object().InstanceId());
+                }
+                if (body && !items.empty()) {
+                    covering = c;
+                    shared = p;
+                    itemsThere = items;
+                }
+            }
+    }
+    ASSERT_TRUE(shared) << "no item stands behind a waiting customer";
+
+    run.H().Tap(run.Screen(*shared));
+    run.H().Advance(0.4);
+    EXPECT_FALSE(covering->MenuOpen()) << "the customer took a tap on the item behind it";
+    EXPECT_NE(std::find(itemsThere.begin(), itemsThere.end(), TileMonitor::Instance()->selectedObjectID),
+              itemsThere.end())
+        << "the item took the tap";
+    // The customer's feet stand off the board: a tap there opens its menu.
+    run.H().Tap(run.Screen(covering->transform().Position() + glm::vec3(0.0f, 0.1f, 0.0f)));
+    run.H().Advance(0.4);
+    EXPECT_TRUE(covering->MenuOpen());
 }
 
 TEST(WalkInCustomers, AGuidedDeliveryStartsTheNextStepAfterTheCustomerHasGone) {
